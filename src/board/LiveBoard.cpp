@@ -1,0 +1,81 @@
+#include "board/LiveBoard.h"
+
+#include <charconv>
+
+#include "board/Texts.h"
+
+namespace karu {
+
+LiveBoard::LiveBoard() {
+  // As the window is designed: the four centre stones in the window text and background colours.
+  cells_[44] = {true, kBlackColour};
+  cells_[55] = {true, kBlackColour};
+  cells_[45] = {true, kWhiteColour};
+  cells_[54] = {true, kWhiteColour};
+  message_ = text::kPrompt;
+}
+
+LiveBoard::LiveBoard(const LiveBoard& other)
+    : cells_(other.cells_),
+      lblKuro_(other.lblKuro_),
+      lblSiro_(other.lblSiro_),
+      message_(other.message_),
+      messageBackground_(other.messageBackground_) {}
+
+LiveBoard& LiveBoard::operator=(const LiveBoard& other) {
+  cells_ = other.cells_;
+  lblKuro_ = other.lblKuro_;
+  lblSiro_ = other.lblSiro_;
+  message_ = other.message_;
+  messageBackground_ = other.messageBackground_;
+  if (observer_ != nullptr) {
+    for (int n : kAllSquares) observer_->SquareChanged(n);
+    observer_->CountsChanged();
+    observer_->MessageChanged();
+  }
+  return *this;
+}
+
+std::string_view LiveBoard::Caption(int n) const {
+  return cells_[n].stone ? text::kStone : text::kNoStone;
+}
+
+void LiveBoard::SetStone(int n, int side) {
+  cells_[n] = {true, SideColour(side)};
+  if (observer_ != nullptr) observer_->SquareChanged(n);
+}
+
+void LiveBoard::SetTextColour(int n, Colour colour) {
+  cells_[n].colour = colour;
+  if (observer_ != nullptr) observer_->SquareChanged(n);
+}
+
+void LiveBoard::Empty(int n) {
+  cells_[n].stone = false;
+  if (observer_ != nullptr) observer_->SquareChanged(n);
+}
+
+int LiveBoard::ReadCount(int side) const {
+  const std::string& text = CountText(side);
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+void LiveBoard::WriteCount(int side, int value) {
+  (side == kBlack ? lblKuro_ : lblSiro_) = std::to_string(value);
+  if (observer_ != nullptr) observer_->CountsChanged();
+}
+
+void LiveBoard::ShowMessage(std::string_view text) {
+  message_ = text;
+  if (observer_ != nullptr) observer_->MessageChanged();
+}
+
+void LiveBoard::ShowMessage(std::string_view text, Colour background) {
+  message_ = text;
+  messageBackground_ = background;
+  if (observer_ != nullptr) observer_->MessageChanged();
+}
+
+}  // namespace karu

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/Squares.h"
+
+namespace karu {
+
+// Told of every write, so that a view shows exactly what the rules see the moment it changes.
+class BoardObserver {
+ public:
+  virtual ~BoardObserver() = default;
+  virtual void SquareChanged(int n) = 0;
+  virtual void CountsChanged() = 0;
+  virtual void MessageChanged() = 0;
+};
+
+// The position as the window shows it: 64 squares (a caption, stone or none, and a text colour),
+// the two stone counts as decimal texts, and the message line. The rules reach it only through
+// these operations.
+class LiveBoard {
+ public:
+  LiveBoard();
+  // A copy is a private scratch board: it tells no observer.
+  LiveBoard(const LiveBoard& other);
+  LiveBoard& operator=(const LiveBoard& other);
+
+  void SetObserver(BoardObserver* observer) { observer_ = observer; }
+
+  // Caption first: an empty square reads empty whatever its colour.
+  Stone Read(int n) const {
+    const Cell& cell = cells_[n];
+    if (!cell.stone) return Stone::kEmpty;
+    return cell.colour == kBlackColour ? Stone::kBlack : Stone::kWhite;
+  }
+  bool HasStone(int n) const { return cells_[n].stone; }
+  std::string_view Caption(int n) const;
+  Colour TextColour(int n) const { return cells_[n].colour; }
+
+  void SetStone(int n, int side);
+  // Text colour only: a stone takes the side's colour, an empty square stays empty.
+  void Recolour(int n, int side) { SetTextColour(n, SideColour(side)); }
+  void SetTextColour(int n, Colour colour);
+  // Caption only; the colour of the last stone stays.
+  void Empty(int n);
+
+  // Number value of a count's text, read the way a person reads the label.
+  int ReadCount(int side) const;
+  void WriteCount(int side, int value);
+  const std::string& CountText(int side) const { return side == kBlack ? lblKuro_ : lblSiro_; }
+
+  void ShowMessage(std::string_view text);
+  void ShowMessage(std::string_view text, Colour background);
+  const std::string& MessageText() const { return message_; }
+  Colour MessageBackground() const { return messageBackground_; }
+
+ private:
+  struct Cell {
+    bool stone = false;
+    Colour colour = kBlackColour;
+  };
+  std::array<Cell, 100> cells_{};
+  std::string lblKuro_ = "2";
+  std::string lblSiro_ = "2";
+  std::string message_;
+  Colour messageBackground_ = kPromptColour;
+  BoardObserver* observer_ = nullptr;
+};
+
+}  // namespace karu

@@ -1,0 +1,60 @@
+#pragma once
+
+// Every text the game shows, in one place, as UTF-8.
+namespace karu::text {
+
+inline constexpr const char* kStone = "●";
+inline constexpr const char* kNoStone = "";
+
+inline constexpr const char* kCaption = "カルネドラ";
+
+// Message line.
+inline constexpr const char* kPrompt = "設定を選択後〔ゲーム開始〕ボタンを押して下さい";
+inline constexpr const char* kBlackTurn = "黒の番です";
+inline constexpr const char* kWhiteTurn = "白の番です";
+inline constexpr const char* kBlackPassedWhiteTurn = "黒はパスにより白の番です";
+inline constexpr const char* kWhitePassedBlackTurn = "白はパスにより黒の番です";
+inline constexpr const char* kRefused = "そこには置けません";
+inline constexpr const char* kBlackWins = "黒の勝利です！";
+inline constexpr const char* kWhiteWins = "白の勝利です！";
+inline constexpr const char* kDraw = "引き分けです";
+inline constexpr const char* kWhitePerfect = "白の完全勝利です！";
+inline constexpr const char* kBlackPerfect = "黒の完全勝利です！";
+
+// Item messages by kind 1..5 (index 0 unused).
+inline constexpr const char* kItemMessages[6] = {
+    "", "コーナーアタック！", "スクウェアアタック！", "マルチアタック！", "クロスアタック！",
+    "リバースアタック！"};
+
+// Player name labels.
+inline constexpr const char* kNameBlack = "黒";
+inline constexpr const char* kNameWhite = "白";
+inline constexpr const char* kName1PBlack = "黒：１Ｐ";
+inline constexpr const char* kName2PWhite = "白：２Ｐ";
+inline constexpr const char* kNameComBlack = "黒：ＣＯＭ";
+inline constexpr const char* kName1PWhite = "白：１Ｐ";
+inline constexpr const char* kNameComWhite = "白：ＣＯＭ";
+
+// Buttons, frames and options.
+inline constexpr const char* kCmdStart = "ゲーム開始(&S)";
+inline constexpr const char* kCmdRetry = "リトライ(&R)";
+inline constexpr const char* kCmdEnd = "ゲーム終了(&E)";
+inline constexpr const char* kFraSettei = "設定";
+inline constexpr const char* kFraCom = "Frame1";
+inline constexpr const char* kOptAite[2] = {"1ＰｖｓＣＯＭ", "1Ｐｖｓ2Ｐ"};
+inline constexpr const char* kOptCpu[2] = {"ＣＯＭ先攻", "ＣＯＭ後攻"};
+inline constexpr const char* kLabel1 = "中：";
+inline constexpr const char* kLabel2 = "外１：";
+inline constexpr const char* kLabel3 = "外２：";
+
+// List entries.
+inline constexpr const char* kLevels[5] = {"レベル１", "レベル２", "レベル３", "レベル４",
+                                           "レベル５"};
+inline constexpr const char* kItemKinds[7] = {"なし",   "コーナー", "スクウェア", "マルチ",
+                                              "クロス", "リバース", "ランダム"};
+
+// Font families the window asks for first.
+inline constexpr const char* kFontGothic = "ＭＳ Ｐゴシック";
+inline constexpr const char* kFontMincho = "ＭＳ 明朝";
+
+}  // namespace karu::text

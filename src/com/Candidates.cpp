@@ -1,0 +1,35 @@
+#include <cmath>
+
+#include "board/Module1.h"
+#include "com/MoveClasses.h"
+
+namespace karu {
+
+void Module1::AddCandidate() {
+  const int moveClass = MoveClassOf(intPos);
+  if (moveClass == 0) return;
+  std::string& list = strCand[moveClass];
+  list.push_back(static_cast<char>('0' + intPos / 10));
+  list.push_back(static_cast<char>('0' + intPos % 10));
+}
+
+Module1::Pick Module1::PickCandidate(std::string_view list) {
+  const int entries = static_cast<int>(list.size() / 2);
+  const int last = entries - 1;
+  random_.Randomize();
+  const double r = random_.Rnd();
+  // Rounded index: halves go to the even neighbour, so both end entries are half as likely.
+  int k = static_cast<int>(std::nearbyint(r * last));
+  if (k < 0 || k > last) k = 0;
+  const auto square =
+      static_cast<std::int16_t>((list[2 * k] - '0') * 10 + (list[2 * k + 1] - '0'));
+  return {square, k};
+}
+
+std::string Module1::RemoveCandidate(std::string_view list, int index) {
+  std::string shorter(list.substr(0, 2 * static_cast<std::size_t>(index)));
+  shorter.append(list.substr(2 * static_cast<std::size_t>(index) + 2));
+  return shorter;
+}
+
+}  // namespace karu

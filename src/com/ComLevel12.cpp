@@ -1,0 +1,28 @@
+#include <array>
+
+#include "board/Module1.h"
+
+namespace karu {
+
+namespace {
+using ClassOrder = std::array<int, 8>;
+
+// Level 1 prefers every edge square and the second ring to the central block; level 2 the
+// central block to the squares next to a corner and to the second ring. Both take X-squares last.
+constexpr ClassOrder kLevel1Order = {1, 2, 3, 6, 7, 4, 5, 8};
+constexpr ClassOrder kLevel2Order = {1, 2, 3, 4, 5, 6, 7, 8};
+
+// One pick from the first class in the order that has a candidate; nothing when none has.
+void PickFromFirstClass(Module1& m, const ClassOrder& order) {
+  for (int moveClass : order) {
+    if (m.strCand[moveClass].empty()) continue;
+    m.intPos = m.PickCandidate(m.strCand[moveClass]).square;
+    return;
+  }
+}
+}  // namespace
+
+void Module1::ComLevel1() { PickFromFirstClass(*this, kLevel1Order); }
+void Module1::ComLevel2() { PickFromFirstClass(*this, kLevel2Order); }
+
+}  // namespace karu

@@ -1,0 +1,62 @@
+#include <cmath>
+
+#include "board/Module1.h"
+
+namespace karu {
+
+namespace {
+// Black's four legal first moves, by the rounded draw over 0..3.
+constexpr std::int16_t kOpeningSquares[4] = {35, 46, 53, 64};
+}  // namespace
+
+void Module1::ComputerTurn() {
+  if (board_.ReadCount(kBlack) + board_.ReadCount(kWhite) >= 64) return;
+  if (intPass >= 2) return;
+  if (!controls_.OptAite(0)) return;
+  const bool computersTurn =
+      (intTurn == kBlack && controls_.OptCPU(0)) || (intTurn == kWhite && controls_.OptCPU(1));
+  if (!computersTurn) return;
+
+  const std::uint32_t move = moveSerial_;
+  PauseWithEvents(50);
+  // A retry during the pause ends the pending move; the reset board gets no computer stone.
+  if (Abandoned(move)) return;
+  PauseBlocking(650);
+
+  switch (controls_.CboCPUIndex()) {
+    case 0:
+      ComLevel1();
+      break;
+    case 1:
+      ComLevel2();
+      break;
+    case 2:
+      ComLevel3();
+      if (blnNoMove) ComLevel2();
+      break;
+    case 3:
+      ComLevel4();
+      if (blnNoMove) ComLevel2();
+      break;
+    case 4:
+      ComLevel5();
+      if (blnNoMove) ComLevel2();
+      break;
+    default:
+      return;
+  }
+  controls_.LblMasuClick(intPos);
+}
+
+void Module1::ComputerOpening() {
+  const std::uint32_t move = moveSerial_;
+  PauseWithEvents(50);
+  if (Abandoned(move)) return;
+  PauseBlocking(650);
+  random_.Randomize();
+  const double r = random_.Rnd();
+  const int k = static_cast<int>(std::nearbyint(r * 3));
+  controls_.LblMasuClick(kOpeningSquares[k >= 0 && k <= 3 ? k : 0]);
+}
+
+}  // namespace karu

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "support/Positions.h"
+
+namespace karu::test {
+namespace {
+
+TEST(Candidates, AddCandidateFilesSquaresByClassAndIgnoresTheRest) {
+  Game game;
+  for (int n : {44, 55, 19, 90, 0, 13, 86, 22}) {
+    game.m.intPos = static_cast<std::int16_t>(n);
+    game.m.AddCandidate();
+  }
+  EXPECT_EQ(game.m.strCand[2], "1386");
+  EXPECT_EQ(game.m.strCand[8], "22");
+  for (int k : {0, 1, 3, 4, 5, 6, 7}) EXPECT_EQ(game.m.strCand[k], "") << k;
+}
+
+TEST(Candidates, EverySquareButTheCentreHasOneClass) {
+  Game game;
+  std::map<int, int> perClass;
+  for (std::int16_t n : kAllSquares) {
+    game.m.strCand = {};
+    game.m.intPos = n;
+    game.m.AddCandidate();
+    int filed = 0;
+    for (int k = 1; k <= 8; ++k) {
+      if (!game.m.strCand[k].empty()) {
+        ++filed;
+        ++perClass[k];
+      }
+    }
+    EXPECT_EQ(filed, (n == 44 || n == 45 || n == 54 || n == 55) ? 0 : 1) << n;
+  }
+  EXPECT_EQ(perClass, (std::map<int, int>{
+                          {1, 4}, {2, 8}, {3, 8}, {4, 4}, {5, 8}, {6, 8}, {7, 16}, {8, 4}}));
+}
+
+TEST(Candidates, CornersOnlyLeaveOneList) {
+  Game game;
+  PlaceRows(game.board, {".OX.....", "........", "........", "........", "........", "........",
+                         "........", ".....XO."});
+  game.m.intTurn = kWhite;
+  game.m.intPass = 0;
+  game.m.ChangeTurn();
+  EXPECT_EQ(game.m.intTurn, kBlack);
+  std::array<std::string, 9> expected{};
+  expected[1] = "1188";
+  EXPECT_EQ(game.m.strCand, expected);
+}
+
+TEST(Candidates, PickOnOneEntryAlwaysGivesIt) {
+  Game game({0.0, 0.4999, 0.99999});
+  for (int i = 0; i < 3; ++i) {
+    const auto pick = game.m.PickCandidate("47");
+    EXPECT_EQ(pick.square, 47);
+    EXPECT_EQ(pick.index, 0);
+  }
+}
+
+TEST(Candidates, PickRoundsHalvesToTheEvenNeighbour) {
+  // Over three entries r * 2: 0.25 -> 0.5 -> 0, 0.75 -> 1.5 -> 2; just above a half rounds up.
+  struct Case {
+    double r;
+    int index;
+    int square;
+  };
+  for (const Case& c : {Case{0.0, 0, 13}, Case{0.25, 0, 13}, Case{0.2500001, 1, 31},
+                        Case{0.5, 1, 31}, Case{0.75, 2, 38}, Case{0.7499999, 1, 31},
+                        Case{0.9999999, 2, 38}}) {
+    Game game({c.r});
+    const auto pick = game.m.PickCandidate("133138");
+    EXPECT_EQ(pick.index, c.index) << c.r;
+    EXPECT_EQ(pick.square, c.square) << c.r;
+    EXPECT_EQ(game.scripted.Reseeds(), 1) << "one re-seed before the draw";
+  }
+}
+
+TEST(Candidates, PickOnThreeEntriesFollowsAQuarterHalfQuarter) {
+  // Evenly spaced draws across [0, 1): the share of each entry is its probability.
+  constexpr int kDraws = 4000;
+  std::vector<double> draws;
+  for (int i = 0; i < kDraws; ++i) draws.push_back((i + 0.5) / kDraws);
+  Game game(draws);
+  std::map<int, int> picked;
+  for (int i = 0; i < kDraws; ++i) ++picked[game.m.PickCandidate("133138").square];
+  EXPECT_EQ(picked, (std::map<int, int>{{13, 1000}, {31, 2000}, {38, 1000}}));
+}
+
+TEST(Candidates, RemoveCutsOneEntryAndKeepsTheOrder) {
+  EXPECT_EQ(Module1::RemoveCandidate("133138", 0), "3138");
+  EXPECT_EQ(Module1::RemoveCandidate("133138", 1), "1338");
+  EXPECT_EQ(Module1::RemoveCandidate("133138", 2), "1331");
+  EXPECT_EQ(Module1::RemoveCandidate("47", 0), "");
+}
+
+}  // namespace
+}  // namespace karu::test
