@@ -10,7 +10,5 @@ void Module1::EdgeLook() {}
 void Module1::FillTrialBoard() {}
 void Module1::TrialLine() {}
 void Module1::TrialMobility() {}
-void Module1::HideItems() {}
-void Module1::FireItem() {}
 
 }  // namespace karu
