@@ -23,7 +23,9 @@ void Module1::ComputerTurn() {
   if (Abandoned(move)) return;
   PauseBlocking(650);
 
-  switch (controls_.CboCPUIndex()) {
+  const int level = controls_.CboCPUIndex();
+  const auto choiceStart = std::chrono::steady_clock::now();
+  switch (level) {
     case 0:
       ComLevel1();
       break;
@@ -44,6 +46,9 @@ void Module1::ComputerTurn() {
       break;
     default:
       return;
+  }
+  if (choiceObserver_ != nullptr) {
+    choiceObserver_->Chose(level + 1, std::chrono::steady_clock::now() - choiceStart);
   }
   controls_.LblMasuClick(intPos);
 }
