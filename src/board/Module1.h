@@ -51,6 +51,9 @@ class Module1 : public GameState {
   // com/: the computer.
   void ComputerTurn();
   void ComputerOpening();
+  // The level table: runs the level of list index 0..4 of the level list, with the fall-back to
+  // level 2, leaving the choice in intPos. False for an index outside the table.
+  bool RunLevel(int listIndex);
   void ComLevel1();
   void ComLevel2();
   void ComLevel3();

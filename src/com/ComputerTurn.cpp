@@ -25,32 +25,35 @@ void Module1::ComputerTurn() {
 
   const int level = controls_.CboCPUIndex();
   const auto choiceStart = std::chrono::steady_clock::now();
-  switch (level) {
-    case 0:
-      ComLevel1();
-      break;
-    case 1:
-      ComLevel2();
-      break;
-    case 2:
-      ComLevel3();
-      if (blnNoMove) ComLevel2();
-      break;
-    case 3:
-      ComLevel4();
-      if (blnNoMove) ComLevel2();
-      break;
-    case 4:
-      ComLevel5();
-      if (blnNoMove) ComLevel2();
-      break;
-    default:
-      return;
-  }
+  if (!RunLevel(level)) return;
   if (choiceObserver_ != nullptr) {
     choiceObserver_->Chose(level + 1, std::chrono::steady_clock::now() - choiceStart);
   }
   controls_.LblMasuClick(intPos);
+}
+
+bool Module1::RunLevel(int listIndex) {
+  switch (listIndex) {
+    case 0:
+      ComLevel1();
+      return true;
+    case 1:
+      ComLevel2();
+      return true;
+    case 2:
+      ComLevel3();
+      break;
+    case 3:
+      ComLevel4();
+      break;
+    case 4:
+      ComLevel5();
+      break;
+    default:
+      return false;
+  }
+  if (blnNoMove) ComLevel2();
+  return true;
 }
 
 void Module1::ComputerOpening() {
