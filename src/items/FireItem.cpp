@@ -1,0 +1,38 @@
+#include "board/Module1.h"
+#include "board/Texts.h"
+#include "items/ItemEffects.h"
+#include "items/ItemKinds.h"
+
+namespace karu {
+
+void Module1::FireItem() {
+  random_.Randomize();
+  const std::uint32_t move = moveSerial_;
+
+  int kind = items::kNone;
+  for (int item = 1; item <= 3; ++item) {
+    if (intPos != intItem[item]) continue;
+    const int index = controls_.CboItemIndex(item);
+    if (index == items::kNone) return;
+    kind =
+        index == items::kRandom ? items::Truncated(random_.Rnd(), items::kEffectCount) + 1 : index;
+  }
+  if (kind < items::kCorner || kind > items::kReverse) return;
+
+  const int side = intTurn == kBlack ? kBlack : kWhite;
+  // Text only: the background keeps the mover's colour.
+  board_.ShowMessage(text::kItemMessages[kind]);
+  PauseWithEvents(50);
+  // A retry during the pause ends the move: neither the effect nor the turn change acts on the
+  // reset board.
+  if (Abandoned(move)) return;
+  PauseBlocking(950);
+
+  items::ApplyItem(kind, board_, random_, side, intPos);
+
+  PauseWithEvents(50);
+  if (Abandoned(move)) return;
+  PauseBlocking(950);
+}
+
+}  // namespace karu

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "board/LiveBoard.h"
+#include "board/Random.h"
+
+namespace karu::items {
+
+// The five effects. They ignore the capture rules: each recolours squares to the mover's side
+// (an empty square stays empty), except the corner effect, which puts a stone.
+void CornerAttack(LiveBoard& board, RandomSource& random, int side);
+void SquareAttack(LiveBoard& board, int side, int played);
+void MultiAttack(LiveBoard& board, int side, int played);
+void CrossAttack(LiveBoard& board, int side, int played);
+// Turns every stone; it does not depend on the mover.
+void ReverseAttack(LiveBoard& board);
+
+// The effect of kind 1..5; any other kind does nothing.
+void ApplyItem(int kind, LiveBoard& board, RandomSource& random, int side, int played);
+
+}  // namespace karu::items
