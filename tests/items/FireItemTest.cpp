@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "board/Texts.h"
+#include "items/ItemEffects.h"
+#include "items/ItemKinds.h"
+#include "support/Positions.h"
+
+namespace karu::test {
+namespace {
+
+constexpr double kJustBelowOne = 0.99999999;
+
+auto Fields(const GameState& s) {
+  return std::make_tuple(s.intPos, s.intX, s.intY, s.intDX, s.intDY, s.blnBlackCan, s.blnWhiteCan,
+                         s.intBlackScore, s.intWhiteScore, s.intMin, s.intBest, s.intTurn,
+                         s.intHits, s.intPass, s.intEdgeRisk, s.intEdgeCorner, s.intEdgeTouch,
+                         s.blnNoMove, s.blnCheckOnly, s.blnTrial, s.blnXDanger, s.strCand, s.intBan,
+                         s.intItem);
+}
+
+// Every reading of the clock passes a whole pause: each 50 ms pause processes events once, each
+// blocking one sleeps exactly its length.
+constexpr std::int64_t kPauseStep = 1000;
+
+// Notes how far the pauses had got at every write to the board.
+class PauseLog : public BoardObserver {
+ public:
+  explicit PauseLog(FakePump& pump) : pump_(pump) {}
+  struct At {
+    int processed;
+    std::int64_t slept;
+  };
+  void SquareChanged(int) override { squares.push_back({pump_.processed, pump_.slept}); }
+  void CountsChanged() override { ++counts; }
+  void MessageChanged() override { messages.push_back({pump_.processed, pump_.slept}); }
+
+  std::vector<At> squares;
+  std::vector<At> messages;
+  int counts = 0;
+
+ private:
+  FakePump& pump_;
+};
+
+// The message shows first, the effect follows the first 50 + 950 ms, and the second pause comes
+// after it; only the message text changes, and no field of the shared state.
+TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
+  Game game({0.5});
+  game.clock.step_ = kPauseStep;
+  game.form.UserSelectCboItem(2, items::kCross);
+  game.m.intItem = {0, 23, 14, 84};
+  game.m.intPos = 14;
+  game.m.intTurn = kWhite;
+  game.m.strCand[5] = "3456";
+  game.board.ShowMessage(text::kWhiteTurn, kWhiteColour);
+  const auto before = Fields(game.m);
+  PauseLog log(game.pump);
+  game.board.SetObserver(&log);
+
+  game.m.FireItem();
+
+  EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kCross]);
+  EXPECT_EQ(game.board.MessageBackground(), kWhiteColour);
+  ASSERT_EQ(log.messages.size(), 1u);
+  EXPECT_EQ(log.messages[0].processed, 0);
+  EXPECT_EQ(log.messages[0].slept, 0);
+
+  // Columns 3 to 5 and rows 1 and 2, all at once between the two pauses.
+  ASSERT_EQ(log.squares.size(), 3u * 8 + 2 * 8);
+  for (const PauseLog::At& at : log.squares) {
+    EXPECT_EQ(at.processed, 1);
+    EXPECT_EQ(at.slept, 950);
+  }
+  EXPECT_EQ(game.pump.processed, 2);
+  EXPECT_EQ(game.pump.slept, 1900);
+
+  EXPECT_EQ(ReadRows(game.board), (Rows{"........", "........", "........", "...OO...", "...OO...",
+                                        "........", "........", "........"}));
+  // The counts wait for the turn change.
+  EXPECT_EQ(log.counts, 0);
+  EXPECT_EQ(game.scripted.Reseeds(), 1);
+  EXPECT_EQ(game.scripted.Remaining(), 1u);
+  EXPECT_TRUE(Fields(game.m) == before);
+  game.board.SetObserver(nullptr);
+}
+
+struct RandomCase {
+  std::vector<double> draws;
+  int kind;
+};
+
+class RandomKind : public ::testing::TestWithParam<RandomCase> {};
+
+// "ランダム" takes truncated(r * 5) + 1 after the one re-seed; the effect is the one named.
+TEST_P(RandomKind, FiresTheKindOfItsTruncatedDraw) {
+  const RandomCase& c = GetParam();
+  Game game(c.draws);
+  game.form.UserSelectCboItem(3, items::kRandom);
+  game.m.intItem = {0, 23, 12, 84};
+  game.m.intPos = 84;
+  game.m.intTurn = kBlack;
+  PlaceRows(game.board, {"........", "........", "...O....", "...XO...", "...OX...", "..O.....",
+                         "........", "OOOX...."});
+  LiveBoard expected = game.board;
+  TestRandom cornerDraw(std::vector<double>(c.draws.begin() + 1, c.draws.end()));
+  items::ApplyItem(c.kind, expected, cornerDraw, kBlack, 84);
+
+  game.m.FireItem();
+
+  EXPECT_EQ(game.board.MessageText(), text::kItemMessages[c.kind]);
+  EXPECT_EQ(ReadRows(game.board), ReadRows(expected));
+  EXPECT_EQ(game.scripted.Reseeds(), 1);
+  EXPECT_EQ(game.scripted.Remaining(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Draws, RandomKind,
+    ::testing::Values(RandomCase{{0.0, 0.75}, items::kCorner},
+                      RandomCase{{0.1999999, 0.0}, items::kCorner},
+                      RandomCase{{0.2}, items::kSquare}, RandomCase{{0.5}, items::kMulti},
+                      RandomCase{{0.7}, items::kCross}, RandomCase{{0.8}, items::kReverse},
+                      RandomCase{{kJustBelowOne}, items::kReverse}),
+    [](const auto& info) {
+      return "Kind" + std::to_string(info.param.kind) + "Case" + std::to_string(info.index);
+    });
+
+TEST(FireItem, RandomKindIsDrawnAnewAtEveryFiring) {
+  Game game({0.5, 0.7});
+  game.form.UserSelectCboItem(1, items::kRandom);
+  game.form.UserSelectCboItem(3, items::kRandom);
+  game.m.intItem = {0, 23, 12, 84};
+  game.m.intTurn = kBlack;
+  game.m.intPos = 23;
+  game.m.FireItem();
+  EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kMulti]);
+  game.m.intPos = 84;
+  game.m.FireItem();
+  EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kCross]);
+  EXPECT_EQ(game.scripted.Reseeds(), 2);
+}
+
+}  // namespace
+}  // namespace karu::test
