@@ -54,7 +54,7 @@ TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
   game.m.intPos = 14;
   game.m.intTurn = kWhite;
   game.m.strCand[5] = "3456";
-  game.board.ShowMessage(text::kWhiteTurn, kWhiteColour);
+  game.board.ShowMessage(text::kWhiteTurn, kPromptColour);
   const auto before = Fields(game.m);
   PauseLog log(game.pump);
   game.board.SetObserver(&log);
@@ -62,7 +62,7 @@ TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
   game.m.FireItem();
 
   EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kCross]);
-  EXPECT_EQ(game.board.MessageBackground(), kWhiteColour);
+  EXPECT_EQ(game.board.MessageBackground(), kPromptColour);
   ASSERT_EQ(log.messages.size(), 1u);
   EXPECT_EQ(log.messages[0].processed, 0);
   EXPECT_EQ(log.messages[0].slept, 0);
