@@ -1,0 +1,52 @@
+// choose LEVEL [--seed S]: the square the computer chooses in each position of the input.
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "Arguments.h"
+#include "Command.h"
+#include "Headless.h"
+#include "Position.h"
+
+namespace karu::lab {
+
+int RunChoose(Arguments args, Io& io) {
+  std::string error;
+  const std::optional<SplitArguments> split = Split(args, {"--seed"}, error);
+  if (!split) return BadArguments(io, "choose", error);
+  if (split->positionals.size() != 1) return BadArguments(io, "choose", "choose takes one level");
+  const std::optional<int> level = ParseNumber(split->positionals[0], 1, 5);
+  if (!level) return BadArguments(io, "choose", "the level must be 1 to 5");
+  const std::optional<std::uint64_t> seed = SeedOption(*split);
+  if (!seed) return BadArguments(io, "choose", "the seed must be a decimal number");
+
+  SeededRandom random(*seed);
+  Headless game(random);
+  game.form.Load();
+  Module1& m = game.Module();
+
+  int status = kOk;
+  std::string line;
+  for (int lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
+    const std::optional<Position> position = ParsePosition(line, error);
+    if (!position) {
+      io.err << "error: line " << lineNumber << ": " << error << '\n';
+      status = kBadInput;
+      continue;
+    }
+    // Nothing of the previous position carries over into this one.
+    static_cast<GameState&>(m) = GameState{};
+    SetUpTurn(m, *position);
+    if (m.intHits == 0) {
+      io.out << "pass\n";
+    } else {
+      m.RunLevel(*level - 1);
+      io.out << m.intPos << '\n';
+    }
+    // One answer per question as it comes, so another program can hold a dialogue with the tool.
+    io.out.flush();
+  }
+  return status;
+}
+
+}  // namespace karu::lab

@@ -1,0 +1,108 @@
+// The table of commands and the usage text built from it.
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "Command.h"
+
+namespace karu::lab {
+
+namespace {
+
+constexpr std::array kCommands = {
+    Command{"perft", "perft DEPTH",
+            R"(  Prints "depth D: N" for D = 1..DEPTH (1-60): the number of move sequences of
+  length D from the opening position. Every move is a square click; a pass is a move of its
+  own; a game ended by two passes has no further moves.
+)",
+            RunPerft},
+    Command{"choose", "choose LEVEL [--seed S]",
+            R"(  Reads positions from stdin, one a line: 64 characters for squares 11 to 88 row by
+  row ('.' empty, 'X' black, 'O' white), a space, and the side to move (1 or 2). Prints the
+  square the computer chooses at LEVEL (1-5; levels 3-5 fall back to level 2), or "pass" when
+  the side has no legal square: one line per position. One seeded random source serves the
+  whole input. A bad line gets "error: line N: ..." on stderr and no answer; the status is
+  then 2.
+)",
+            RunChoose},
+    Command{"replay", "replay [--seed S]",
+            R"(  Reads a game script from stdin and runs it against the window as it opens, with
+  instant pauses. One command a line, words separated by single spaces; blank lines and lines
+  starting with '#' are skipped:
+    set opponent com|2p        set side black|white   (the computer's side)
+    set level N   (1-5)        set items A B C        (kind list indices 0-6)
+    draws R1 R2 ...            values in [0, 1) for a scripted random source
+    start   retry   click N    the buttons and a square click (N 11-88)
+    show                       prints the window: 8 board lines, "counts B W",
+                               "message TEXT", "background 0xBBGGRR", "names BLACK WHITE",
+                               "turn T pass P", then "---"
+  A script with any draws line takes every draw from them, in order; a draw asked for when none
+  is left ends the run with "error: line N: out of draws" and status 3. Without draws lines the
+  seeded source is used. A bad line gets "error: line N: ..." on stderr, is skipped, and the
+  status is 2 at the end.
+)",
+            RunReplay},
+    Command{"arena", "arena --black L --white L [--games N] [--items A,B,C] [--seed S] [--jobs J]",
+            R"(  Plays N games (default 1000) of level L against level L through the game's own
+  flow with instant pauses: the computer of the flow plays black, the tool plays white's
+  choices through the square click. Items are kind list indices 0-6 (default 1,2,3). Games are
+  shared among J threads (default: the machine's cores); each game's random source is seeded
+  from S and the game's number only, so the results do not depend on J. A progress line goes
+  to stderr when it is a terminal. Prints one "key: value" line each:
+    games, black level, white level, items, seed,
+    black wins, white wins, draws, mean black count, mean white count,
+    level L choices                   (for each level in play: choices made, both sides)
+    level L choice median us          (microseconds per choice)
+    level L choice max us
+    jobs, seconds, games per second
+  With the same --seed every line is the same from run to run and for any --jobs, except the
+  timing lines (choice median and max, seconds, games per second) and the jobs line.
+)",
+            RunArena},
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+const Command* FindCommand(std::string_view name) {
+  const auto found = std::find_if(kCommands.begin(), kCommands.end(),
+                                  [name](const Command& command) { return command.name == name; });
+  return found == kCommands.end() ? nullptr : &*found;
+}
+
+void WriteUsage(std::ostream& out) {
+  out << "usage: karunedora-lab COMMAND [ARGUMENTS]\n"
+         "The engine of カルネドラ without its window. Numbers are decimal; with --seed every\n"
+         "output is repeatable. Exit status: 0 done, 1 the engine contradicted itself, 2 bad\n"
+         "arguments or input, 3 a script ran out of draws.\n\n";
+  for (const Command& command : kCommands) {
+    out << "karunedora-lab " << command.synopsis << '\n' << command.description << '\n';
+  }
+  out << "karunedora-lab help\n  Prints this text.\n";
+}
+
+int Dispatch(Arguments args, Io& io) {
+  if (args.empty()) return BadArguments(io, "", "no command given");
+  if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+    WriteUsage(io.out);
+    return kOk;
+  }
+  const Command* command = FindCommand(args[0]);
+  if (command == nullptr) {
+    return BadArguments(io, "", "unknown command \"" + std::string(args[0]) + "\"");
+  }
+  return command->run(args.subspan(1), io);
+}
+
+int BadArguments(Io& io, std::string_view command, std::string_view reason) {
+  io.err << "karunedora-lab: " << reason << '\n';
+  if (const Command* found = FindCommand(command)) {
+    io.err << "usage: karunedora-lab " << found->synopsis << '\n';
+  }
+  io.err << "Run \"karunedora-lab help\" for the full usage.\n";
+  return kBadInput;
+}
+
+}  // namespace karu::lab
