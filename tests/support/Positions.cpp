@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace karu::test {
 
 void PlaceRows(LiveBoard& board, const Rows& rows) {
@@ -45,7 +47,10 @@ void WriteCountsFromBoard(LiveBoard& board) {
 }
 
 TestRandom::TestRandom(std::vector<double> values)
-    : ScriptedRandom(std::move(values), [] { ADD_FAILURE() << "the scripted draws ran out"; }) {}
+    : ScriptedRandom(std::move(values), [] {
+        // Thrown, so that a loop that keeps drawing ends the test instead of hanging it.
+        throw std::runtime_error("the scripted draws ran out");
+      }) {}
 
 Game::Game(std::vector<double> draws)
     : scripted(draws),
@@ -53,6 +58,10 @@ Game::Game(std::vector<double> draws)
       form(board, random, clock, pump),
       m(form.Module()) {
   form.Load();
+}
+
+void Game::SelectNoItems() {
+  for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, 0);
 }
 
 void Game::StartTwoPlayer() {

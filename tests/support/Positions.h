@@ -69,6 +69,8 @@ struct Game {
   explicit Game(std::vector<double> draws = {});
   // Selects "1Ｐｖｓ2Ｐ" and presses the start button, as a person would.
   void StartTwoPlayer();
+  // Selects "なし" for all three item squares, so that no effect fires.
+  void SelectNoItems();
 
   SeededRandom seeded{20261220};
   TestRandom scripted;

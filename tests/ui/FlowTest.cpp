@@ -89,6 +89,7 @@ TEST(Flow, StartGivesBlackTheMove) {
 
 TEST(Flow, ARefusedClickChangesOnlyTheMessageText) {
   Game game;
+  game.SelectNoItems();
   game.StartTwoPlayer();
   game.form.UserClickSquare(35);
   const Screen before = Look(game);
@@ -106,6 +107,7 @@ TEST(Flow, AWholeTwoPersonGamePlaysToItsResult) {
       16, 15, 26, 27, 68, 31, 18, 74, 64, 61, 84, 51, 75, 12, 22, 76, 24, 47, 14, 73,
       88, 13, 21, 83, 62, 17, 58, 37, 66, 77, 11, 85, 28, 53, 87, 71, 82, 38, 86, 48};
   Game game;
+  game.SelectNoItems();
   game.StartTwoPlayer();
   for (std::int16_t n : moves) {
     const int before = game.board.ReadCount(kBlack) + game.board.ReadCount(kWhite);
@@ -121,6 +123,7 @@ TEST(Flow, AWholeTwoPersonGamePlaysToItsResult) {
 
 TEST(Flow, ADoublePassEndsTheGameAndLaterClicksShowTheResultAgain) {
   Game game;
+  game.SelectNoItems();
   game.StartTwoPlayer();
   PlaceRows(game.board, {"XOO.....", "........", "........", "........", "........", "........",
                          "........", "........"});
@@ -135,6 +138,7 @@ TEST(Flow, ADoublePassEndsTheGameAndLaterClicksShowTheResultAgain) {
 
 TEST(Flow, APlainDoublePassShowsTheWinnerByTheCounts) {
   Game game;
+  game.SelectNoItems();
   game.StartTwoPlayer();
   // After black's 41 neither side can play: every empty square lies in column 4.
   PlaceRows(game.board, {"XXX.OOOO", "XXX.OOOO", "XXX.OOOO", ".OX.OOOO", "XXX.OOOO", "XXX.OOOO",
@@ -169,6 +173,7 @@ TEST(Flow, RetryRestoresThePreGameWindowAndKeepsTheSettings) {
 
 TEST(Flow, TheFirstRefusedClickOfANewGameShowsNoResult) {
   Game game;
+  game.SelectNoItems();
   game.StartTwoPlayer();
   PlaceRows(game.board, {"XOO.....", "........", "........", "........", "........", "........",
                          "........", "........"});
