@@ -1,24 +1,13 @@
-// perft DEPTH: the number of move sequences of each length from the opening position, every move
-// played through the square click on a private copy of the board and the game state.
-#include <cstdint>
-#include <memory>
-#include <ostream>
-#include <vector>
+#include "Perft.h"
 
-#include "Arguments.h"
-#include "Command.h"
 #include "Headless.h"
 
 namespace karu::lab {
 
-namespace {
-
-constexpr int kMaxDepth = 60;
-
 // The window of one ply, in the two-player mode, so that no computer move follows a click, and
 // with a game running, so that the square click acts. No item square is hidden: intItem stays
 // zero, which names no square, so no effect ever fires.
-class Ply {
+class Perft::Ply {
  public:
   Ply() {
     game_.form.Load();
@@ -40,71 +29,58 @@ class Ply {
   Headless game_{random_};
 };
 
-class Perft {
- public:
-  explicit Perft(int maxDepth) {
-    for (int ply = 0; ply <= maxDepth; ++ply) plies_.push_back(std::make_unique<Ply>());
-    // Black to move in the opening position, with the lists as the turn change fills them.
-    Module1& root = plies_[0]->Module();
-    root.intTurn = kWhite;
-    root.intPass = 0;
-    root.ChangeTurn();
-  }
+Perft::Perft(int maxDepth) {
+  AddPlies(maxDepth);
+  HandTo(kBlack);
+}
 
-  // Sequences of length depth from the node at this ply. A node whose move gave the opponent
-  // nothing to play has the opponent's pass as its one move; a game ended by two passes has none.
-  std::uint64_t Count(int ply, int depth, bool passPending) {
-    if (depth == 0) return 1;
-    Module1& m = plies_[ply]->Module();
-    if (m.intPass >= 2) return 0;
-    if (passPending) return Count(ply, depth - 1, false);
+Perft::Perft(int maxDepth, const Position& root) {
+  AddPlies(maxDepth);
+  SetUpTurn(plies_[0]->Module(), root);
+  HandTo(root.side);
+}
 
-    std::uint64_t total = 0;
-    Ply& child = *plies_[ply + 1];
-    for (int moveClass = 1; moveClass <= 8; ++moveClass) {
-      const std::string& list = m.strCand[moveClass];
-      for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
-        const auto square = static_cast<std::int16_t>((list[i] - '0') * 10 + (list[i + 1] - '0'));
-        child.CopyFrom(*plies_[ply]);
-        child.Window().LblMasuClick(square);
-        if (!child.Board().HasStone(square)) {
-          refused_ = square;
-          return total;
-        }
-        total += Count(ply + 1, depth - 1, child.Module().intPass == 1);
-        if (refused_ != 0) return total;
+void Perft::AddPlies(int maxDepth) {
+  for (int ply = 0; ply <= maxDepth; ++ply) plies_.push_back(std::make_unique<Ply>());
+}
+
+void Perft::HandTo(int side) {
+  // As the turn change after the other side's move: recount, scan, and pass when it must.
+  Module1& root = plies_[0]->Module();
+  root.intTurn = static_cast<std::int16_t>(side == kBlack ? kWhite : kBlack);
+  root.intPass = 0;
+  root.ChangeTurn();
+  rootPass_ = root.intPass == 1;
+}
+
+Perft::~Perft() = default;
+
+std::uint64_t Perft::Count(int depth) { return Count(0, depth, rootPass_); }
+
+std::uint64_t Perft::Count(int ply, int depth, bool passPending) {
+  if (depth == 0) return 1;
+  Module1& m = plies_[ply]->Module();
+  if (m.intPass >= 2) return 0;
+  // The pass changes nothing on the board, so the same node goes on to the next depth.
+  if (passPending) return Count(ply, depth - 1, false);
+
+  std::uint64_t total = 0;
+  Ply& child = *plies_[ply + 1];
+  for (int moveClass = 1; moveClass <= 8; ++moveClass) {
+    const std::string& list = m.strCand[moveClass];
+    for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+      const auto square = static_cast<std::int16_t>((list[i] - '0') * 10 + (list[i + 1] - '0'));
+      child.CopyFrom(*plies_[ply]);
+      child.Window().LblMasuClick(square);
+      if (!child.Board().HasStone(square)) {
+        refused_ = square;
+        return total;
       }
+      total += Count(ply + 1, depth - 1, child.Module().intPass == 1);
+      if (refused_ != 0) return total;
     }
-    return total;
   }
-
-  // A listed square that the click refused: the rules contradict themselves.
-  std::int16_t Refused() const { return refused_; }
-
- private:
-  std::vector<std::unique_ptr<Ply>> plies_;
-  std::int16_t refused_ = 0;
-};
-
-}  // namespace
-
-int RunPerft(Arguments args, Io& io) {
-  if (args.size() != 1) return BadArguments(io, "perft", "perft takes one depth");
-  const std::optional<int> depth = ParseNumber(args[0], 1, kMaxDepth);
-  if (!depth) {
-    return BadArguments(io, "perft", "the depth must be a whole number from 1 to 60");
-  }
-  Perft perft(*depth);
-  for (int d = 1; d <= *depth; ++d) {
-    const std::uint64_t count = perft.Count(0, d, false);
-    if (perft.Refused() != 0) {
-      io.err << "error: square " << perft.Refused()
-             << " is in the candidate lists, but the square click refused it\n";
-      return kFault;
-    }
-    io.out << "depth " << d << ": " << count << '\n' << std::flush;
-  }
-  return kOk;
+  return total;
 }
 
 }  // namespace karu::lab

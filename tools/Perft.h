@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Position.h"
+
+namespace karu::lab {
+
+// Counts move sequences from a root position, every move played through the square click on a
+// private copy of the board and the game state. A move that leaves the opponent nothing to play
+// is followed by the opponent's pass, a move of its own; a game ended by two passes has none.
+class Perft {
+ public:
+  // The opening position with black to move.
+  explicit Perft(int maxDepth);
+  // The given position as the turn change hands it to its side to move, passing for that side
+  // when it has no legal square.
+  Perft(int maxDepth, const Position& root);
+  ~Perft();
+
+  // Sequences of length depth (at most maxDepth) from the root.
+  std::uint64_t Count(int depth);
+
+  // A square of the candidate lists that the square click refused, or 0: the rules would then
+  // contradict each other.
+  std::int16_t Refused() const { return refused_; }
+
+ private:
+  class Ply;
+  void AddPlies(int maxDepth);
+  void HandTo(int side);
+  std::uint64_t Count(int ply, int depth, bool passPending);
+
+  std::vector<std::unique_ptr<Ply>> plies_;
+  bool rootPass_ = false;
+  std::int16_t refused_ = 0;
+};
+
+}  // namespace karu::lab
