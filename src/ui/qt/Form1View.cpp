@@ -1,0 +1,131 @@
+#include "ui/qt/Form1View.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "ui/qt/QtPump.h"
+#include "ui/qt/SquareLabel.h"
+#include "ui/qt/WindowColours.h"
+
+namespace karu::qt {
+
+namespace {
+// Enough passes to deliver what was queued, bounded so a stream of new events cannot hold on.
+constexpr int kDrainPasses = 8;
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+}  // namespace
+
+Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded)
+    : form_(form), pump_(pump), onUnloaded_(std::move(onUnloaded)) {
+  BuildControls();
+  connect(cmdStart_, &QPushButton::clicked, this,
+          [this] { RunInput([this] { form_.UserClickStart(); }); });
+  connect(cmdRetry_, &QPushButton::clicked, this, [this] { form_.UserClickRetry(); });
+  connect(cmdEnd_, &QPushButton::clicked, this, [this] { form_.UserClickEnd(); });
+  form_.SetObserver(this);
+  form_.Board().SetObserver(this);
+  ControlsChanged();
+  for (int n : kAllSquares) SquareChanged(n);
+  CountsChanged();
+  MessageChanged();
+  CentreOnScreen();
+}
+
+Form1View::~Form1View() {
+  form_.SetObserver(nullptr);
+  form_.Board().SetObserver(nullptr);
+}
+
+void Form1View::CentreOnScreen() {
+  const QRect available = screen()->availableGeometry();
+  move(available.center() - rect().center());
+}
+
+void Form1View::ControlsChanged() {
+  const Form1Controls& controls = form_.State();
+  fraSettei_->setEnabled(controls.fraSetteiEnabled);
+  cmdStart_->setEnabled(controls.cmdStartEnabled);
+  fraCom_->setVisible(controls.fraComVisible);
+  // Checking one option of a group unchecks the other.
+  for (int i = 0; i < 2; ++i) {
+    if (controls.optAite[i]) optAite_[i]->setChecked(true);
+    if (controls.optCPU[i]) optCPU_[i]->setChecked(true);
+  }
+  cboCPU_->setCurrentIndex(controls.cboCPU);
+  for (int i = 0; i < 3; ++i) cboItem_[i]->setCurrentIndex(controls.cboItem[i]);
+  lblNkuro_->setText(Text(controls.lblNkuro));
+  lblNsiro_->setText(Text(controls.lblNsiro));
+}
+
+void Form1View::SquareChanged(int n) {
+  const LiveBoard& board = form_.Board();
+  SquareLabel* square = lblMasu_[n];
+  square->setText(Text(board.Caption(n)));
+  QPalette palette = square->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(board.TextColour(n)));
+  square->setPalette(palette);
+}
+
+void Form1View::CountsChanged() {
+  lblKuro_->setText(Text(form_.Board().CountText(kBlack)));
+  lblSiro_->setText(Text(form_.Board().CountText(kWhite)));
+}
+
+void Form1View::MessageChanged() {
+  const LiveBoard& board = form_.Board();
+  lblMsg_->setText(Text(board.MessageText()));
+  QPalette palette = lblMsg_->palette();
+  palette.setColor(QPalette::Window, ToQColor(board.MessageBackground()));
+  lblMsg_->setPalette(palette);
+}
+
+void Form1View::RunInput(const std::function<void()>& input) {
+  const int sleeps = pump_.Sleeps();
+  input();
+  if (pump_.Sleeps() != sleeps) DropQueuedClicks();
+}
+
+// Clicks made while the game was blocked waiting reach the window only now; they are dropped,
+// so nobody plays blind on a position they never saw.
+void Form1View::DropQueuedClicks() {
+  if (pump_.Stopped()) return;
+  const bool wasDraining = draining_;
+  draining_ = true;
+  QEventLoop loop;
+  for (int pass = 0; pass < kDrainPasses && loop.processEvents(); ++pass) {
+  }
+  draining_ = wasDraining;
+}
+
+void Form1View::SquarePressed(int n) {
+  // A press made during a pause, or queued behind one, completes no click.
+  pressedSquare_ = draining_ || form_.Module().InPause() ? 0 : n;
+}
+
+void Form1View::SquareClicked(int n) {
+  if (draining_ || pressedSquare_ != n) return;
+  pressedSquare_ = 0;
+  RunInput([this, n] { form_.UserClickSquare(static_cast<std::int16_t>(n)); });
+}
+
+void Form1View::Unloaded() {
+  pump_.Stop();
+  hide();
+  if (onUnloaded_) onUnloaded_();
+}
+
+void Form1View::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (!form_.IsUnloaded()) form_.UserClose();
+}
+
+}  // namespace karu::qt

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "board/LiveBoard.h"
+#include "ui/Form1.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace karu::qt {
+
+class QtPump;
+class SquareLabel;
+
+// The main window: draws the controls' data and the live board the moment they change, and hands
+// a person's input to the form. It holds no game state of its own. Every control carries its
+// name from the window's design as object name ("cmdStart", "lblMasu(11)", "optAite(1)").
+class Form1View : public QWidget, private Form1Observer, private BoardObserver {
+ public:
+  // onUnloaded runs once the form has unloaded, e.g. to quit the application.
+  Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded);
+  ~Form1View() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildSettings();
+  void BuildBoard();
+  void CentreOnScreen();
+
+  void ControlsChanged() override;
+  void Unloaded() override;
+  void SquareChanged(int n) override;
+  void CountsChanged() override;
+  void MessageChanged() override;
+
+  void RunInput(const std::function<void()>& input);
+  void DropQueuedClicks();
+  void SquarePressed(int n);
+  void SquareClicked(int n);
+
+  Form1& form_;
+  QtPump& pump_;
+  std::function<void()> onUnloaded_;
+
+  QPushButton* cmdStart_ = nullptr;
+  QPushButton* cmdRetry_ = nullptr;
+  QPushButton* cmdEnd_ = nullptr;
+  QGroupBox* fraSettei_ = nullptr;
+  QWidget* fraCom_ = nullptr;
+  std::array<QRadioButton*, 2> optAite_{};
+  std::array<QRadioButton*, 2> optCPU_{};
+  QComboBox* cboCPU_ = nullptr;
+  std::array<QComboBox*, 3> cboItem_{};
+  QLabel* lblNkuro_ = nullptr;
+  QLabel* lblNsiro_ = nullptr;
+  QLabel* lblKuro_ = nullptr;
+  QLabel* lblSiro_ = nullptr;
+  QLabel* lblMsg_ = nullptr;
+  std::array<SquareLabel*, 100> lblMasu_{};
+
+  // While set, queued square clicks are dropped.
+  bool draining_ = false;
+  // The square whose press may complete a click; 0 when none.
+  int pressedSquare_ = 0;
+};
+
+}  // namespace karu::qt

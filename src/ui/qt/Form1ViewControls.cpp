@@ -1,0 +1,227 @@
+// Creates the window's controls with their captions, places, colours and fonts.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "board/Texts.h"
+#include "ui/qt/AppIcon.h"
+#include "ui/qt/Form1View.h"
+#include "ui/qt/SquareLabel.h"
+#include "ui/qt/WindowColours.h"
+#include "ui/qt/WindowFonts.h"
+#include "ui/qt/WindowLayout.h"
+
+namespace karu::qt {
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Qt names no window frame colour; frames are drawn in the window text colour. A label on it
+// takes its own text colour from a role of its own.
+constexpr QPalette::ColorRole kWindowFrameRole = QPalette::WindowText;
+constexpr QPalette::ColorRole kNameTextRole = QPalette::BrightText;
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(colour));
+  widget->setPalette(palette);
+}
+
+// A label that paints its background: its own colour, or a system colour named by its role.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption,
+                  const Placement& place, const QFont& font, Qt::Alignment alignment) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setGeometry(ToRect(place));
+  label->setFont(font);
+  label->setAlignment(alignment);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+// The sunken two-pixel edge of the desktop the window was designed on; squares overlap by just
+// that much, so the edges of neighbours fall on one another.
+void SetFixedSingleBorder(QLabel* label) {
+  label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
+                        const Placement& place) {
+  auto* button = new QPushButton(Text(caption), parent);
+  button->setObjectName(name);
+  button->setGeometry(ToRect(place));
+  button->setFont(WindowFont(Face::kGothic, 12, true));
+  return button;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const char* caption,
+                         const Placement& place) {
+  auto* option = new QRadioButton(Text(caption), parent);
+  option->setObjectName(name);
+  option->setGeometry(ToRect(place));
+  option->setAutoFillBackground(true);
+  SetColour(option, QPalette::Window, kFormBack);
+  return option;
+}
+
+// A drop-down list that only offers its entries: nothing can be typed into it.
+QComboBox* MakeList(QWidget* parent, const QString& name, const char* const* entries, int count,
+                    const Placement& place) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setEditable(false);
+  for (int i = 0; i < count; ++i) list->addItem(Text(entries[i]));
+  list->setCurrentIndex(-1);
+  list->setGeometry(ToRect(place));
+  list->setFont(WindowFont(Face::kGothic, 12));
+  SetColour(list, QPalette::Button, kListBack);
+  SetColour(list, QPalette::Base, kListBack);
+  return list;
+}
+
+QString IndexedName(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+}  // namespace
+
+void Form1View::BuildControls() {
+  setObjectName("Form1");
+  setWindowTitle(Text(text::kCaption));
+  setWindowIcon(AppIcon());
+  // A fixed single border with only the close box: no resizing, no minimise or maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(ToRect(layout::kClient).size());
+  setAutoFillBackground(true);
+  SetColour(this, QPalette::Window, kFormBack);
+  // The default font of the controls that name none.
+  setFont(WindowFont(Face::kGothic, 9));
+
+  BuildBoard();
+
+  cmdStart_ = MakeButton(this, "cmdStart", text::kCmdStart, layout::kCmdStart);
+  cmdRetry_ = MakeButton(this, "cmdRetry", text::kCmdRetry, layout::kCmdRetry);
+  cmdEnd_ = MakeButton(this, "cmdEnd", text::kCmdEnd, layout::kCmdEnd);
+
+  BuildSettings();
+
+  const QFont nameFont = WindowFont(Face::kGothic, 12, true);
+  const QFont countFont = WindowFont(Face::kGothic, 12, true, true);
+  // Each side's labels show its colour: black on the window frame colour, white on the window
+  // background colour.
+  lblNkuro_ = MakeLabel(this, "lblNkuro", Text(text::kNameBlack), layout::kLblNkuro, nameFont,
+                        Qt::AlignHCenter | Qt::AlignTop);
+  lblNkuro_->setBackgroundRole(kWindowFrameRole);
+  lblNkuro_->setForegroundRole(kNameTextRole);
+  SetColour(lblNkuro_, kNameTextRole, kNameText);
+  lblNsiro_ = MakeLabel(this, "lblNsiro", Text(text::kNameWhite), layout::kLblNsiro, nameFont,
+                        Qt::AlignHCenter | Qt::AlignTop);
+  lblNsiro_->setBackgroundRole(QPalette::Base);
+  SetColour(lblNsiro_, QPalette::WindowText, kNameText);
+
+  lblKuro_ =
+      MakeLabel(this, "lblKuro", "2", layout::kLblKuro, countFont, Qt::AlignLeft | Qt::AlignTop);
+  lblKuro_->setBackgroundRole(kWindowFrameRole);
+  lblKuro_->setForegroundRole(kNameTextRole);
+  SetColour(lblKuro_, kNameTextRole, kNameText);
+  SetFixedSingleBorder(lblKuro_);
+  lblSiro_ =
+      MakeLabel(this, "lblSiro", "2", layout::kLblSiro, countFont, Qt::AlignLeft | Qt::AlignTop);
+  SetColour(lblSiro_, QPalette::Window, kLblSiroBack);
+  SetColour(lblSiro_, QPalette::WindowText, kNameText);
+  SetFixedSingleBorder(lblSiro_);
+
+  lblMsg_ = MakeLabel(this, "lblMsg", Text(text::kPrompt), layout::kLblMsg, nameFont,
+                      Qt::AlignLeft | Qt::AlignTop);
+  lblMsg_->setWordWrap(true);
+  SetColour(lblMsg_, QPalette::WindowText, kNameText);
+  SetFixedSingleBorder(lblMsg_);
+
+  // The keyboard visits the settings first, then the buttons, then the unselected options.
+  const std::array<QWidget*, 11> focusOrder = {optAite_[0], cboCPU_,     optCPU_[0], cboItem_[0],
+                                               cboItem_[1], cboItem_[2], cmdStart_,  cmdRetry_,
+                                               cmdEnd_,     optAite_[1], optCPU_[1]};
+  for (std::size_t i = 1; i < focusOrder.size(); ++i) {
+    setTabOrder(focusOrder[i - 1], focusOrder[i]);
+  }
+}
+
+void Form1View::BuildSettings() {
+  fraSettei_ = new QGroupBox(Text(text::kFraSettei), this);
+  fraSettei_->setObjectName("fraSettei");
+  fraSettei_->setGeometry(ToRect(layout::kFraSettei));
+  fraSettei_->setAutoFillBackground(true);
+  SetColour(fraSettei_, QPalette::Window, kFormBack);
+
+  // Options are grouped by their container: optAite in the settings frame, optCPU in fraCom.
+  for (int i = 0; i < 2; ++i) {
+    optAite_[i] =
+        MakeOption(fraSettei_, IndexedName("optAite", i), text::kOptAite[i], layout::kOptAite[i]);
+    connect(optAite_[i], &QRadioButton::clicked, this, [this, i] {
+      form_.UserSelectOptAite(i);
+      ControlsChanged();
+    });
+  }
+
+  // A frame without a border: its caption is never shown.
+  fraCom_ = new QWidget(fraSettei_);
+  fraCom_->setObjectName("fraCom");
+  fraCom_->setGeometry(ToRect(layout::kFraCom));
+  fraCom_->setAutoFillBackground(true);
+  SetColour(fraCom_, QPalette::Window, kFormBack);
+
+  cboCPU_ = MakeList(fraCom_, "cboCPU", text::kLevels, 5, layout::kCboCPU);
+  connect(cboCPU_, &QComboBox::activated, this, [this](int index) {
+    form_.UserSelectCboCPU(index);
+    ControlsChanged();
+  });
+  for (int i = 0; i < 2; ++i) {
+    optCPU_[i] =
+        MakeOption(fraCom_, IndexedName("optCPU", i), text::kOptCpu[i], layout::kOptCPU[i]);
+    connect(optCPU_[i], &QRadioButton::clicked, this, [this, i] {
+      form_.UserSelectOptCPU(i);
+      ControlsChanged();
+    });
+  }
+
+  const QFont labelFont = WindowFont(Face::kGothic, 12, true);
+  const char* const labels[3] = {text::kLabel1, text::kLabel2, text::kLabel3};
+  for (int i = 0; i < 3; ++i) {
+    QLabel* label = MakeLabel(fraSettei_, QStringLiteral("Label%1").arg(i + 1), Text(labels[i]),
+                              layout::kLabel[i], labelFont, Qt::AlignLeft | Qt::AlignTop);
+    SetColour(label, QPalette::Window, kFormBack);
+    SetColour(label, QPalette::WindowText, kLabelText);
+    label->adjustSize();
+
+    cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), text::kItemKinds, 7,
+                           layout::kCboItem[i]);
+    connect(cboItem_[i], &QComboBox::activated, this, [this, i](int index) {
+      form_.UserSelectCboItem(i + 1, index);
+      ControlsChanged();
+    });
+  }
+}
+
+void Form1View::BuildBoard() {
+  const QFont stoneFont = WindowFont(Face::kMincho, 27.75, true);
+  // Created row by row, so each square lies over the overlapping edge of the one before.
+  for (int n : kAllSquares) {
+    auto* square = new SquareLabel(
+        this, [this, n] { SquarePressed(n); }, [this, n] { SquareClicked(n); });
+    square->setObjectName(IndexedName("lblMasu", n));
+    square->setGeometry(ToRect(layout::Masu(n)));
+    square->setFont(stoneFont);
+    square->setAlignment(Qt::AlignCenter);
+    square->setAutoFillBackground(true);
+    SetColour(square, QPalette::Window, ZoneColour(n));
+    SetFixedSingleBorder(square);
+    lblMasu_[n] = square;
+  }
+}
+
+}  // namespace karu::qt

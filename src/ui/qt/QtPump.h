@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "board/Clock.h"
+
+class QEventLoop;
+
+namespace karu::qt {
+
+// The pauses' waiting, done by Qt: a pause that processes events waits in a nested event loop
+// until its time is up or it is woken; a blocking pause sleeps the thread.
+class QtPump : public EventPump {
+ public:
+  using Sleeper = std::function<void(std::chrono::milliseconds)>;
+  // The sleeper blocks the thread; tests give one that does not.
+  explicit QtPump(Sleeper sleeper = nullptr);
+
+  void ProcessEvents(std::int64_t waitMs) override;
+  void Sleep(std::int64_t ms) override;
+  // Ends every wait in progress, however deeply the pauses are nested.
+  void Wake() override;
+
+  // The program is ending: from now on nothing waits.
+  void Stop();
+  bool Stopped() const { return stopped_; }
+
+  // How many blocking waits have run, so the window can tell that input may have queued up
+  // meanwhile.
+  int Sleeps() const { return sleeps_; }
+
+ private:
+  Sleeper sleeper_;
+  std::vector<QEventLoop*> loops_;
+  int sleeps_ = 0;
+  bool stopped_ = false;
+};
+
+}  // namespace karu::qt
