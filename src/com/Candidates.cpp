@@ -21,8 +21,7 @@ Module1::Pick Module1::PickCandidate(std::string_view list) {
   // Rounded index: halves go to the even neighbour, so both end entries are half as likely.
   int k = static_cast<int>(std::nearbyint(r * last));
   if (k < 0 || k > last) k = 0;
-  const auto square =
-      static_cast<std::int16_t>((list[2 * k] - '0') * 10 + (list[2 * k + 1] - '0'));
+  const auto square = static_cast<std::int16_t>((list[2 * k] - '0') * 10 + (list[2 * k + 1] - '0'));
   return {square, k};
 }
 
