@@ -14,10 +14,19 @@ TEST(LabArguments, NumbersAreWholeDecimalsWithinTheirRange) {
     const char* text;
     std::optional<int> value;
   };
-  const Case cases[] = {{"1", 1},          {"5", 5},         {"05", 5},        {"0", std::nullopt},
-                        {"6", std::nullopt}, {"", std::nullopt}, {"+3", std::nullopt},
-                        {"-1", std::nullopt}, {" 3", std::nullopt}, {"3 ", std::nullopt},
-                        {"3x", std::nullopt}, {"0x3", std::nullopt}, {"3.0", std::nullopt},
+  const Case cases[] = {{"1", 1},
+                        {"5", 5},
+                        {"05", 5},
+                        {"0", std::nullopt},
+                        {"6", std::nullopt},
+                        {"", std::nullopt},
+                        {"+3", std::nullopt},
+                        {"-1", std::nullopt},
+                        {" 3", std::nullopt},
+                        {"3 ", std::nullopt},
+                        {"3x", std::nullopt},
+                        {"0x3", std::nullopt},
+                        {"3.0", std::nullopt},
                         {"99999999999999999999", std::nullopt}};
   for (const Case& c : cases) {
     EXPECT_EQ(ParseNumber(std::string_view(c.text), 1, 5), c.value) << '"' << c.text << '"';
