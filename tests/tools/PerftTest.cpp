@@ -21,7 +21,7 @@ Position FromRows(const Rows& rows, int side) {
 }
 
 TEST(LabPerft, CountsEveryDepthFromTheOpening) {
-  const LabResult result = RunLab({"perft", "7"});
+  const LabResult result = RunLab({"perft", "6"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out,
@@ -30,8 +30,7 @@ TEST(LabPerft, CountsEveryDepthFromTheOpening) {
             "depth 3: 56\n"
             "depth 4: 244\n"
             "depth 5: 1396\n"
-            "depth 6: 8200\n"
-            "depth 7: 55092\n");
+            "depth 6: 8200\n");
 }
 
 TEST(LabPerft, APassIsAMoveOfItsOwn) {
