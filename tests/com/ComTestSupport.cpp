@@ -34,6 +34,28 @@ bool SetUpTurn(Game& game, const Rows& rows, int side) {
   return game.m.intTurn == side && game.m.intPass == 0;
 }
 
+void RunComLevel(Module1& m, int level) {
+  switch (level) {
+    case 1:
+      m.ComLevel1();
+      break;
+    case 2:
+      m.ComLevel2();
+      break;
+    case 3:
+      m.ComLevel3();
+      break;
+    case 4:
+      m.ComLevel4();
+      break;
+    case 5:
+      m.ComLevel5();
+      break;
+    default:
+      ADD_FAILURE() << "no level " << level;
+  }
+}
+
 std::vector<double> DrawsStartingWith(double first) {
   std::vector<double> draws(64, 0.0);
   draws[0] = first;

@@ -25,6 +25,9 @@ Rows Row1(const std::string& row);
 // and the candidate lists of that side. False when the side has no legal square.
 bool SetUpTurn(Game& game, const Rows& rows, int side);
 
+// Runs ComLevel1..ComLevel5 by number, without the fall-back.
+void RunComLevel(Module1& m, int level);
+
 // A first draw and then enough zeros for every further pick of one choice.
 std::vector<double> DrawsStartingWith(double first);
 

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "ComTestSupport.h"
+#include "com/EdgeLook.h"
+#include "com/MoveClasses.h"
+
+namespace karu::test {
+namespace {
+
+// Levels 4 and 5 judged against the same rules worked out another way: every candidate is
+// played on a copy of the live board by the move check itself, and the replies are counted with
+// the move check in test mode, side by side for both colours.
+
+constexpr int kSquareValues[8][8] = {
+    {30, -12, 0, -1, -1, 0, -12, 30},     {-12, -15, -3, -3, -3, -3, -15, -12},
+    {0, -3, 0, -1, -1, 0, -3, 0},         {-1, -3, -1, -1, -1, -1, -3, -1},
+    {-1, -3, -1, -1, -1, -1, -3, -1},     {0, -3, 0, -1, -1, 0, -3, 0},
+    {-12, -15, -3, -3, -3, -3, -15, -12}, {30, -12, 0, -1, -1, 0, -12, 30}};
+
+int Value(int n) { return kSquareValues[n / 10 - 1][n % 10 - 1]; }
+
+struct Played {
+  int replies[3] = {0, 0, 0};
+  int values[3] = {0, 0, 0};
+  bool xDanger = false;
+};
+
+Played PlayOnCopy(const Rows& rows, int side, int candidate) {
+  Game copy;
+  PlaceRows(copy.board, rows);
+  Module1& m = copy.m;
+  m.intTurn = static_cast<std::int16_t>(side);
+  m.intHits = 0;
+  m.intPos = static_cast<std::int16_t>(candidate);
+  m.blnCheckOnly = false;
+  m.ScanDirections();
+  EXPECT_GT(m.intHits, 0) << candidate << " is not legal";
+  Played played;
+  const Rows after = ReadRows(copy.board);
+  for (auto [x, corner] : {std::pair{22, 11}, {27, 18}, {72, 81}, {77, 88}}) {
+    const bool turned = rows[x / 10 - 1][x % 10 - 1] != after[x / 10 - 1][x % 10 - 1] &&
+                        rows[x / 10 - 1][x % 10 - 1] != '.';
+    if (turned && copy.board.Read(corner) == Stone::kEmpty) played.xDanger = true;
+  }
+  for (std::int16_t n : kAllSquares) {
+    const Stone stone = copy.board.Read(n);
+    if (stone != Stone::kEmpty) {
+      played.values[static_cast<int>(stone)] += Value(n);
+      continue;
+    }
+    for (int s : {kBlack, kWhite}) {
+      m.intTurn = static_cast<std::int16_t>(s);
+      m.intHits = 0;
+      m.intPos = n;
+      m.blnCheckOnly = true;
+      m.ScanDirections();
+      if (m.intHits > 0) ++played.replies[s];
+    }
+  }
+  return played;
+}
+
+struct Sums {
+  int risk;
+  int corner;
+  int touch;
+};
+
+Sums EdgeSums(Game& game, int candidate) {
+  game.m.intPos = static_cast<std::int16_t>(candidate);
+  game.m.intEdgeRisk = 0;
+  game.m.intEdgeCorner = 0;
+  game.m.intEdgeTouch = 0;
+  LookBothWaysAlongEdge(game.m);
+  return {game.m.intEdgeRisk, game.m.intEdgeCorner, game.m.intEdgeTouch};
+}
+
+std::vector<int> Entries(const std::string& list) {
+  std::vector<int> squares;
+  for (std::size_t i = 0; i < list.size(); i += 2) squares.push_back(std::stoi(list.substr(i, 2)));
+  return squares;
+}
+
+// What the level must choose: a corner when there is one; for level 5 one of the edge squares
+// it takes at once when there are any; else a candidate with the lowest score, which it reports
+// in intMin.
+struct Expected {
+  std::set<int> corners;
+  std::set<int> atOnce;
+  std::map<int, int> scores;
+  int best = 999;
+};
+
+Expected Work(Game& game, const Rows& rows, int side, int level) {
+  Expected e;
+  const int opponent = side == kBlack ? kWhite : kBlack;
+  for (int moveClass = 1; moveClass <= 7; ++moveClass) {
+    for (int candidate : Entries(game.m.strCand[moveClass])) {
+      if (moveClass == 1) {
+        e.corners.insert(candidate);
+        continue;
+      }
+      int offset = 0;
+      if (moveClass == 2 || moveClass == 3 || moveClass == 6) {
+        const Sums sums = EdgeSums(game, candidate);
+        if (sums.risk == 1) continue;
+        if (level == 5 &&
+            (((sums.corner == 1 || sums.corner == 2) && sums.risk == 0 && sums.touch == 1) ||
+             (moveClass == 6 && sums.risk >= 2))) {
+          e.atOnce.insert(candidate);
+          continue;
+        }
+        if (level == 4) offset = moveClass == 2 ? -5 : moveClass == 3 ? -4 : 0;
+      }
+      const Played played = PlayOnCopy(rows, side, candidate);
+      if (played.xDanger) continue;
+      int score = 0;
+      if (level == 4) {
+        score = 10 * (played.replies[opponent] + offset) - (played.replies[side] + offset);
+      } else {
+        score = played.values[opponent] + played.replies[opponent] - played.values[side] -
+                played.replies[side];
+      }
+      e.scores[candidate] = score;
+      e.best = std::min(e.best, score);
+    }
+  }
+  return e;
+}
+
+TEST(LevelOracle, LevelsFourAndFiveOnTheMidgamePositions) {
+  SeededRandom draws(20260401);
+  int checked = 0;
+  for (const FixturePosition& p : ReadMidgamePositions()) {
+    for (int side : {p.side, p.side == kBlack ? 2 : 1}) {
+      for (int level : {4, 5}) {
+        Game game;
+        if (!SetUpTurn(game, p.rows, side)) continue;
+        const Expected e = Work(game, p.rows, side, level);
+        // The choice itself draws from a seeded source, so the pick order varies by position.
+        std::vector<double> picks(64);
+        for (double& r : picks) r = draws.Rnd();
+        Game c(picks);
+        ASSERT_TRUE(SetUpTurn(c, p.rows, side));
+        RunComLevel(c.m, level);
+        ASSERT_FALSE(c.m.blnTrial);
+        const int chosen = c.m.intPos;
+        const std::string where = "level " + std::to_string(level) + " side " +
+                                  std::to_string(side) + " position " + p.rows[0] + "/" +
+                                  p.rows[1] + "/...";
+        if (!e.corners.empty()) {
+          EXPECT_TRUE(e.corners.contains(chosen)) << where;
+        } else if (!e.atOnce.empty()) {
+          EXPECT_TRUE(e.atOnce.contains(chosen)) << where;
+        } else if (e.best != 999) {
+          EXPECT_FALSE(c.m.blnNoMove) << where;
+          EXPECT_EQ(c.m.intMin, e.best) << where;
+          ASSERT_TRUE(e.scores.contains(chosen)) << where << " chose " << chosen;
+          EXPECT_EQ(e.scores.at(chosen), e.best) << where;
+        } else {
+          EXPECT_EQ(c.m.intMin, 999) << where;
+        }
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 60);
+}
+
+}  // namespace
+}  // namespace karu::test
