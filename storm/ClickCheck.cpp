@@ -1,0 +1,170 @@
+#include "storm/ClickCheck.h"
+
+#include "board/Texts.h"
+#include "storm/Failure.h"
+
+namespace karu::storm {
+
+namespace {
+
+// The board after the item effect of `kind`, from the board after the plain move; for the corner
+// effect, whose corner is drawn at random, the board must match one of the four.
+bool EffectMatches(int kind, const ClickRecord& record, const Position& plain,
+                   const Position& after) {
+  const int mover = record.turn;
+  Position expected = plain;
+  switch (kind) {
+    case 1: {
+      int changed = 0;
+      for (int n : kAllSquares) {
+        if (after[n] == plain[n]) continue;
+        if (!IsCorner(n) || after[n] != mover) return false;
+        ++changed;
+      }
+      return changed <= 1;
+    }
+    case 2:
+    case 3:
+    case 4: {
+      const std::array<bool, 100> area = ItemArea(kind, record.n);
+      for (int n : kAllSquares) {
+        if (area[n] && expected[n] != 0) expected[n] = static_cast<std::int8_t>(mover);
+      }
+      break;
+    }
+    case 5:
+      for (int n : kAllSquares) {
+        if (expected[n] != 0) expected[n] = static_cast<std::int8_t>(3 - expected[n]);
+      }
+      break;
+    default:
+      break;
+  }
+  return after == expected;
+}
+
+// The kind that fires on the record's square: 0 when it is no item square or its list shows none.
+int FiringKind(const ClickRecord& record) {
+  for (int item = 1; item <= 3; ++item) {
+    if (record.items[item] != record.n) continue;
+    const int listed = record.kinds[item - 1];
+    if (listed == 0) return 0;
+    if (listed == 6) {
+      if (record.shownKind < 1 || record.shownKind > 5) {
+        Fail(check::kEffect, "the random item on " + std::to_string(record.n) + " named no kind");
+      }
+      return record.shownKind;
+    }
+    if (record.shownKind != listed) {
+      Fail(check::kEffect, "item kind " + std::to_string(listed) + " on " +
+                               std::to_string(record.n) + " showed the message of kind " +
+                               std::to_string(record.shownKind));
+    }
+    return listed;
+  }
+  if (record.shownKind != 0) {
+    Fail(check::kEffect, "an item message on " + std::to_string(record.n) + ", no item square");
+  }
+  return 0;
+}
+
+void ExpectMessage(const Form1& form, const std::pair<std::string, Colour>& expected,
+                   const char* when) {
+  const LiveBoard& board = form.Module().Board();
+  if (board.MessageText() != expected.first || board.MessageBackground() != expected.second) {
+    Fail(check::kMessage,
+         std::string(when) + ": '" + board.MessageText() + "', expected '" + expected.first + "'");
+  }
+}
+
+}  // namespace
+
+ClickRecord RecordClick(const Form1& form, std::int16_t n) {
+  const Module1& m = form.Module();
+  const LiveBoard& board = m.Board();
+  ClickRecord record;
+  record.n = n;
+  record.before = ReadPosition(board);
+  record.processed = !form.State().fraSetteiEnabled && IsSquare(n) && record.before[n] == 0;
+  record.turn = m.intTurn;
+  record.legal = record.processed && IsLegal(record.before, m.intTurn, n);
+  record.pass = m.intPass;
+  record.countBlack = board.CountText(kBlack);
+  record.countWhite = board.CountText(kWhite);
+  record.cand = m.strCand;
+  record.message = board.MessageText();
+  record.background = board.MessageBackground();
+  record.items = m.intItem;
+  for (int item = 1; item <= 3; ++item) record.kinds[item - 1] = form.CboItemIndex(item);
+  return record;
+}
+
+ClickOutcome VerifyClick(const ClickRecord& record, const Form1& form) {
+  const Module1& m = form.Module();
+  const LiveBoard& board = m.Board();
+  const Position after = ReadPosition(board);
+  const std::string where = "click on " + std::to_string(record.n);
+
+  const bool unchangedState =
+      after == record.before && m.intTurn == record.turn && m.intPass == record.pass &&
+      board.CountText(kBlack) == record.countBlack && board.CountText(kWhite) == record.countWhite;
+  if (!record.processed) {
+    if (!unchangedState || board.MessageText() != record.message ||
+        board.MessageBackground() != record.background) {
+      Fail(check::kIgnored, where + " should change nothing");
+    }
+    return {};
+  }
+
+  if (!record.legal) {
+    if (!unchangedState || m.strCand != record.cand) {
+      Fail(check::kMove, where + " is refused and should change nothing but the message");
+    }
+    const bool over =
+        record.pass >= 2 || CountStones(after, kBlack) + CountStones(after, kWhite) >= 64;
+    if (over) {
+      ExpectMessage(form, ResultMessage(after), "a refused click after the game");
+    } else {
+      ExpectMessage(form, {text::kRefused, record.background}, "a refused click");
+    }
+    return {};
+  }
+
+  const Position plain = Play(record.before, record.turn, record.n);
+  const int kind = FiringKind(record);
+  if (!EffectMatches(kind, record, plain, after)) {
+    Fail(kind == 0 ? check::kMove : check::kEffect,
+         where + " (item kind " + std::to_string(kind) + ") by side " +
+             std::to_string(record.turn) + " on " + RowsText(record.before) + " gave " +
+             RowsText(after) + ", the move alone gives " + RowsText(plain));
+  }
+
+  const int other = 3 - record.turn;
+  int turn = other;
+  int pass = 0;
+  if (LegalSquares(after, other).empty()) {
+    turn = record.turn;
+    pass = LegalSquares(after, record.turn).empty() ? 2 : 1;
+  }
+  if (m.intTurn != turn || m.intPass != pass) {
+    Fail(check::kTurn, where + ": side " + std::to_string(m.intTurn) + " to move with intPass " +
+                           std::to_string(m.intPass) + ", expected side " + std::to_string(turn) +
+                           " with " + std::to_string(pass));
+  }
+  if (board.CountText(kBlack) != std::to_string(CountStones(after, kBlack)) ||
+      board.CountText(kWhite) != std::to_string(CountStones(after, kWhite))) {
+    Fail(check::kRecount, where + ": counts " + board.CountText(kBlack) + " and " +
+                              board.CountText(kWhite) + " on " + RowsText(after));
+  }
+  if (m.strCand != CandidateLists(after, turn)) {
+    Fail(check::kCandidates, where + ": the candidate lists miss the legal squares");
+  }
+  if (pass == 2) {
+    ExpectMessage(form, ResultMessage(after), "the end of the game");
+  } else {
+    ExpectMessage(form, TurnMessage(turn, pass == 1), "the turn change");
+  }
+  return {true, pass == 1, pass == 2};
+}
+
+}  // namespace karu::storm

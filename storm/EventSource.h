@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "storm/StormEvent.h"
+#include "ui/Form1.h"
+
+namespace karu::storm {
+
+// Where a storm's input comes from: made up as the game goes, or a recorded list played back.
+class EventSource {
+ public:
+  virtual ~EventSource() = default;
+  // When no handler runs: the next event, or none when the storm is over.
+  virtual std::optional<StormEvent> Next(const Form1& form) = 0;
+  // While a pause processes events, `callsSince` processing calls after the one that delivered
+  // the last event (0 within that same call): an event to deliver now, or none. `sameCall` when
+  // this call has delivered one already.
+  virtual std::optional<StormEvent> NextInPause(const Form1& form, int callsSince,
+                                                bool sameCall) = 0;
+};
+
+// Random input with a feel for the game: mostly legal squares while a game runs, so that games
+// get played to their end, with every setting, button and occupied square mixed in, and now and
+// then something during a pause.
+class EventGenerator : public EventSource {
+ public:
+  EventGenerator(std::uint64_t seed, std::uint64_t limit);
+  std::optional<StormEvent> Next(const Form1& form) override;
+  std::optional<StormEvent> NextInPause(const Form1& form, int callsSince, bool sameCall) override;
+
+ private:
+  double Draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine_); }
+  StormEvent AnySquare();
+  StormEvent Setting();
+  StormEvent EndOrClose();
+  StormEvent Square(const Form1& form);
+
+  std::mt19937_64 engine_;
+  std::uint64_t limit_;
+  std::uint64_t made_ = 0;
+};
+
+// A recorded list: each event at the same moment it was first delivered.
+class EventReplay : public EventSource {
+ public:
+  explicit EventReplay(std::vector<StormEvent> events) : events_(std::move(events)) {}
+  std::optional<StormEvent> Next(const Form1& form) override;
+  std::optional<StormEvent> NextInPause(const Form1& form, int callsSince, bool sameCall) override;
+
+ private:
+  std::vector<StormEvent> events_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace karu::storm

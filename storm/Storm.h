@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "storm/StormEvent.h"
+#include "ui/Form1.h"
+
+namespace karu::storm {
+
+struct StormStats {
+  std::uint64_t events = 0;
+  std::uint64_t eventsInPauses = 0;
+  std::uint64_t windows = 0;
+  std::uint64_t gamesStarted = 0;
+  std::uint64_t gamesCompleted = 0;
+  std::uint64_t moves = 0;
+  std::uint64_t computerMoves = 0;
+  std::uint64_t passes = 0;
+  std::uint64_t itemEffects = 0;
+  std::uint64_t pumpCalls = 0;
+  // Retries and ends delivered during the computer's opening pause, the pause before a computer
+  // move, and an item effect's pauses.
+  std::uint64_t interruptedOpenings = 0;
+  std::uint64_t interruptedComputerMoves = 0;
+  std::uint64_t interruptedItems = 0;
+  // Games started inside the pause of an abandoned one.
+  std::uint64_t gamesStartedInPauses = 0;
+};
+
+// Runs after every delivered event while its window is open; the storm's own tests plant faults
+// with it to show that the checks catch them.
+using Tamper = std::function<void(Form1& form, const StormEvent& delivered)>;
+
+struct StormOptions {
+  std::uint64_t events = 100000;
+  std::uint64_t seed = 1;
+  // Progress lines and the failure report; nothing when null.
+  std::ostream* out = nullptr;
+  // A progress line every so many events; 0 for none.
+  std::uint64_t progressEvery = 0;
+  bool shrink = true;
+  Tamper tamper;
+};
+
+struct StormResult {
+  bool ok = true;
+  StormStats stats;
+  double seconds = 0;
+  // On failure: the invariant, what was seen, and how to see it again. The events are those of
+  // the failing window, up to the failing one; its game draws from `replaySeed`.
+  std::string check;
+  std::string detail;
+  std::uint64_t replaySeed = 0;
+  std::vector<StormEvent> failingEvents;
+  std::vector<StormEvent> shortestEvents;
+};
+
+// Random input over the headless game with every invariant checked after every event, in
+// pauses too. A failure is shrunk to the shortest event list that still shows it.
+StormResult RunStorm(const StormOptions& options);
+
+// Plays `events` into a fresh window whose game draws from `replaySeed`, with the same checks.
+StormResult ReplayStorm(std::uint64_t replaySeed, const std::vector<StormEvent>& events,
+                        const Tamper& tamper = {});
+
+// Writes the summary line, or the failure report with its reproduction.
+void Report(std::ostream& out, const StormOptions& options, const StormResult& result);
+
+}  // namespace karu::storm

@@ -1,0 +1,351 @@
+#include "storm/StormDriver.h"
+
+#include <string>
+
+#include "board/Texts.h"
+#include "storm/Failure.h"
+
+namespace karu::storm {
+
+namespace {
+// Nested pauses the storm reaches into: a retry and a new start inside a pause, and a pause of
+// that new game, and so on, a few levels deep.
+constexpr int kMaxPumpDepth = 3;
+// Events handed over by one processing call at most.
+constexpr int kMaxBatch = 4;
+// More processing calls than this for one event means the game no longer comes back.
+constexpr std::uint64_t kMaxCallsPerEvent = 200000;
+// 60 empty squares; one more nested move than that and the chain of computer moves runs away.
+constexpr int kMaxMoves = 60;
+// The end button ends the program within about a second in every state.
+constexpr std::int64_t kEndWithinMs = 1000;
+constexpr std::uint64_t kWindowSeedStep = 0x9E3779B97F4A7C15ULL;
+
+const char* EventName(EventKind kind) {
+  switch (kind) {
+    case EventKind::kSquare:
+      return "square click";
+    case EventKind::kStart:
+      return "start button";
+    case EventKind::kRetry:
+      return "retry button";
+    case EventKind::kEnd:
+      return "end button";
+    case EventKind::kClose:
+      return "close box";
+    default:
+      return "settings";
+  }
+}
+
+int ShownItemKind(const LiveBoard& board) {
+  for (int kind = 1; kind <= 5; ++kind) {
+    if (board.MessageText() == text::kItemMessages[kind]) return kind;
+  }
+  return 0;
+}
+}  // namespace
+
+void StormForm::LblMasuClick(std::int16_t n) {
+  driver_.EnterClick(n);
+  Form1::LblMasuClick(n);
+  driver_.LeaveClick();
+}
+
+StormDriver::Window::Window(StormDriver& driver, std::uint64_t seed)
+    : random(seed), form(driver, board, random, driver.clock_, driver) {}
+
+StormDriver::StormDriver(std::uint64_t seed, EventSource& source, Tamper tamper)
+    : seed_(seed), source_(source), tamper_(std::move(tamper)) {}
+
+StormDriver::~StormDriver() = default;
+
+bool StormDriver::Abandoned(const Frame& frame) const {
+  return !frame.abandons && window_->form.Module().MoveSerial() != frame.serial;
+}
+
+int StormDriver::ClickDepth() const {
+  int depth = 0;
+  for (const Frame& frame : frames_) depth += frame.isClick ? 1 : 0;
+  return depth;
+}
+
+void StormDriver::NewWindow() {
+  windowSeed_ = seed_ + windowIndex_ * kWindowSeedStep;
+  ++windowIndex_;
+  ++stats_.windows;
+  windowEvents_.clear();
+  window_.reset();
+  window_ = std::make_unique<Window>(*this, windowSeed_);
+  window_->board.SetObserver(this);
+  window_->form.SetObserver(this);
+  for (int n : kAllSquares) window_->stones[n] = window_->board.HasStone(n);
+  Frame load;
+  load.abandons = true;
+  load.resets = true;
+  frames_.push_back(load);
+  window_->form.Load();
+  frames_.pop_back();
+  CheckAlways(window_->form);
+  CheckPreGame(window_->form);
+}
+
+void StormDriver::Run() {
+  for (;;) {
+    if (!window_ || window_->unloaded) NewWindow();
+    if (progress_) progress_(stats_);
+    const std::optional<StormEvent> event = source_.Next(window_->form);
+    if (!event) return;
+    callsThisEvent_ = 0;
+    Deliver(*event);
+    CheckTopLevel();
+  }
+}
+
+void StormDriver::CheckTopLevel() {
+  Window& w = *window_;
+  if (w.unloaded) {
+    const std::int64_t took = clock_.Peek() - w.unloadedAt;
+    if (took > kEndWithinMs) {
+      Fail(check::kEnd, "the program took " + std::to_string(took) + " ms to end");
+    }
+    return;
+  }
+  const Form1& form = w.form;
+  CheckAlways(form);
+  const bool preGame = form.State().fraSetteiEnabled;
+  if (preGame == w.track.running) {
+    Fail(check::kSettings, preGame ? "the settings opened during a game without a retry"
+                                   : "the settings locked without a start");
+  }
+  if (preGame) {
+    CheckPreGame(form);
+  } else {
+    CheckRunning(form, w.track, true);
+  }
+}
+
+void StormDriver::Deliver(const StormEvent& event) {
+  Window& w = *window_;
+  windowEvents_.push_back(event);
+  ++stats_.events;
+  if (pumpDepth_ > 0) ++stats_.eventsInPauses;
+  callsSince_ = 0;
+
+  Frame frame;
+  frame.event = event.kind;
+  frame.abandons = event.kind == EventKind::kRetry || event.kind == EventKind::kEnd ||
+                   event.kind == EventKind::kClose;
+  frame.resets = event.kind == EventKind::kRetry;
+  frame.serial = w.form.Module().MoveSerial();
+  frames_.push_back(frame);
+  DeliverToForm(event);
+  frames_.pop_back();
+
+  if (tamper_ && !w.unloaded) tamper_(w.form, event);
+}
+
+void StormDriver::DeliverToForm(const StormEvent& event) {
+  Window& w = *window_;
+  StormForm& form = w.form;
+  switch (event.kind) {
+    case EventKind::kSquare:
+      form.UserClickSquare(event.a);
+      break;
+    case EventKind::kStart:
+      if (form.State().cmdStartEnabled) {
+        w.track = GameTrack{};
+        w.track.running = true;
+        ++stats_.gamesStarted;
+      }
+      form.UserClickStart();
+      break;
+    case EventKind::kRetry:
+      w.track = GameTrack{};
+      form.UserClickRetry();
+      CheckAlways(form);
+      CheckPreGame(form);
+      break;
+    case EventKind::kEnd:
+    case EventKind::kClose:
+      if (event.kind == EventKind::kEnd) {
+        form.UserClickEnd();
+      } else {
+        form.UserClose();
+      }
+      if (!w.unloaded || !form.IsUnloaded()) {
+        Fail(check::kEnd, std::string("the ") + EventName(event.kind) + " left the window open");
+      }
+      break;
+    case EventKind::kOptAite:
+      form.UserSelectOptAite(event.a);
+      break;
+    case EventKind::kOptCPU:
+      form.UserSelectOptCPU(event.a);
+      break;
+    case EventKind::kCboCPU:
+      form.UserSelectCboCPU(event.a);
+      break;
+    case EventKind::kCboItem:
+      form.UserSelectCboItem(event.a, event.b);
+      break;
+  }
+}
+
+void StormDriver::EnterClick(std::int16_t n) {
+  Window& w = *window_;
+  const Form1& form = w.form;
+  if (frames_.empty()) Fail(check::kComputer, "a square click outside every handler");
+  Frame& parent = frames_.back();
+  const bool byComputer = parent.isClick || parent.event == EventKind::kStart;
+  if (!byComputer && parent.event != EventKind::kSquare) {
+    Fail(check::kComputer, std::string("a square click from the ") + EventName(parent.event));
+  }
+  if (byComputer) {
+    if (Abandoned(parent)) {
+      Fail(check::kAbandoned, "an abandoned move went on to a computer move");
+    }
+    if (parent.isClick && !parent.verified) {
+      VerifyFrame(parent);
+      CheckAlways(form);
+      CheckRunning(form, w.track, false);
+    }
+    const Module1& m = form.Module();
+    if (form.State().fraSetteiEnabled || ComputerSide(form) != m.intTurn) {
+      Fail(check::kComputer, "the computer played on " + std::to_string(n) + " for side " +
+                                 std::to_string(m.intTurn) + ", not its own");
+    }
+    const Position position = ReadPosition(m.Board());
+    if (!IsLegal(position, m.intTurn, n)) {
+      Fail(check::kComputer, "the computer chose " + std::to_string(n) +
+                                 ", not a legal square, on " + RowsText(position));
+    }
+    if (parent.event == EventKind::kStart && !parent.isClick &&
+        (position != OpeningPosition() || (n != 35 && n != 46 && n != 53 && n != 64))) {
+      Fail(check::kComputer, "the computer opened on " + std::to_string(n));
+    }
+    ++stats_.computerMoves;
+  }
+  if (ClickDepth() > kMaxMoves) Fail(check::kLength, "a chain of more than 60 nested moves");
+
+  Frame frame;
+  frame.isClick = true;
+  frame.serial = form.Module().MoveSerial();
+  frame.click = RecordClick(form, n);
+  frames_.push_back(std::move(frame));
+}
+
+void StormDriver::LeaveClick() {
+  Frame frame = std::move(frames_.back());
+  frames_.pop_back();
+  if (!frame.verified && !Abandoned(frame)) VerifyFrame(frame);
+}
+
+void StormDriver::VerifyFrame(Frame& frame) {
+  Window& w = *window_;
+  frame.verified = true;
+  if (frame.click.shownKind != 0) ++stats_.itemEffects;
+  const ClickOutcome outcome = VerifyClick(frame.click, w.form);
+  if (!outcome.moved) return;
+  ++stats_.moves;
+  if (++w.track.moves > kMaxMoves) Fail(check::kLength, "more than 60 moves in one game");
+  if (outcome.passed) {
+    ++stats_.passes;
+    ++w.track.passes;
+  }
+  if (outcome.ended) {
+    if (w.track.over) Fail(check::kLength, "a game ended twice");
+    w.track.over = true;
+    ++stats_.gamesCompleted;
+  }
+}
+
+void StormDriver::ProcessEvents(std::int64_t) {
+  Window& w = *window_;
+  if (++callsThisEvent_ > kMaxCallsPerEvent) Fail(check::kHang, "a pause that never ends");
+  if (frames_.empty()) Fail(check::kAbandoned, "events processed outside every handler");
+  Frame& top = frames_.back();
+  if (Abandoned(top)) Fail(check::kAbandoned, "an abandoned move still waits for events");
+  if (w.unloaded) Fail(check::kEnd, "events processed after the program ended");
+  ++stats_.pumpCalls;
+  const Form1& form = w.form;
+  CheckAlways(form);
+  if (form.State().fraSetteiEnabled) CheckPreGame(form);
+  if (top.isClick) {
+    const int shown = ShownItemKind(form.Module().Board());
+    if (shown != 0) top.click.shownKind = shown;
+  }
+
+  if (pumpDepth_ < kMaxPumpDepth) {
+    // Like a real event loop, one call may hand over several queued events: a retry and then a
+    // start, say, so that a new game begins inside the pause of the abandoned one.
+    for (int batch = 0; batch < kMaxBatch && !w.unloaded; ++batch) {
+      const std::optional<StormEvent> event = source_.NextInPause(form, callsSince_, batch > 0);
+      if (!event) break;
+      CountInterruption(*event, top.isClick, top.click.shownKind != 0);
+      ++pumpDepth_;
+      Deliver(*event);
+      --pumpDepth_;
+    }
+  }
+  ++callsSince_;
+}
+
+void StormDriver::CountInterruption(const StormEvent& event, bool inClick, bool inItem) {
+  const Form1& form = window_->form;
+  if (event.kind == EventKind::kRetry || event.kind == EventKind::kEnd ||
+      event.kind == EventKind::kClose) {
+    if (!inClick) {
+      ++stats_.interruptedOpenings;
+    } else if (inItem && ShownItemKind(form.Module().Board()) != 0) {
+      ++stats_.interruptedItems;
+    } else {
+      ++stats_.interruptedComputerMoves;
+    }
+  } else if (event.kind == EventKind::kStart && form.State().cmdStartEnabled) {
+    ++stats_.gamesStartedInPauses;
+  }
+}
+
+void StormDriver::Sleep(std::int64_t ms) {
+  if (frames_.empty()) Fail(check::kAbandoned, "a wait outside every handler");
+  if (Abandoned(frames_.back())) Fail(check::kAbandoned, "an abandoned move still waits");
+  if (window_->unloaded) Fail(check::kEnd, "a wait after the program ended");
+  clock_.Advance(ms);
+}
+
+void StormDriver::CheckWriter(const char* what) {
+  Window& w = *window_;
+  if (w.unloaded) Fail(check::kEnd, std::string(what) + " changed after the program ended");
+  if (!frames_.empty() && Abandoned(frames_.back())) {
+    Fail(check::kAbandoned, std::string("an abandoned move changed ") + what);
+  }
+}
+
+void StormDriver::SquareChanged(int n) {
+  Window& w = *window_;
+  CheckWriter("the board");
+  const bool stone = w.board.HasStone(n);
+  const Colour colour = w.board.TextColour(n);
+  if (colour != kBlackColour && colour != kWhiteColour) {
+    Fail(check::kColour, "square " + std::to_string(n) + " written in another colour");
+  }
+  const bool resetting = !frames_.empty() && frames_.back().resets;
+  if (w.stones[n] && !stone && !resetting) {
+    Fail(check::kStoneGone, "the stone on " + std::to_string(n) + " disappeared");
+  }
+  w.stones[n] = stone;
+}
+
+void StormDriver::CountsChanged() { CheckWriter("a count"); }
+void StormDriver::MessageChanged() { CheckWriter("the message"); }
+void StormDriver::ControlsChanged() { CheckWriter("a control"); }
+
+void StormDriver::Unloaded() {
+  Window& w = *window_;
+  if (w.unloaded) Fail(check::kEnd, "the window unloaded twice");
+  w.unloaded = true;
+  w.unloadedAt = clock_.Peek();
+}
+
+}  // namespace karu::storm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karu::storm {
+
+// What a person can do to the window.
+enum class EventKind : std::uint8_t {
+  kSquare,   // a click on square `a`
+  kStart,    // the start button
+  kRetry,    // the retry button
+  kEnd,      // the end button
+  kClose,    // the close box
+  kOptAite,  // opponent option `a`
+  kOptCPU,   // computer side option `a`
+  kCboCPU,   // level list entry `a`
+  kCboItem,  // kind list of item square `a`, entry `b`
+};
+
+// One input of a storm. An event with `skip` of -1 waits until no handler runs; one with `skip` of
+// k >= 0 arrives while a pause processes events, after k further processing calls since the event
+// before it (or as soon as no handler runs, when no pause comes first).
+struct StormEvent {
+  EventKind kind = EventKind::kSquare;
+  std::int16_t a = 0;
+  std::int16_t b = 0;
+  int skip = -1;
+
+  bool InPause() const { return skip >= 0; }
+  bool operator==(const StormEvent&) const = default;
+};
+
+// A compact text form, one word an event, for failure reports and for holding a failing list in a
+// test: "q35" square 35, "s" start, "r" retry, "e" end, "x" close, "a1" opponent option, "c0"
+// computer side, "l4" level, "i2=5" kind list 2 entry 5; "@3" after a word delivers it in a pause.
+std::string FormatEvent(const StormEvent& event);
+std::string FormatEvents(const std::vector<StormEvent>& events);
+std::optional<std::vector<StormEvent>> ParseEvents(std::string_view text);
+
+}  // namespace karu::storm

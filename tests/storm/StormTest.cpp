@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "storm/Invariants.h"
+#include "storm/ReferenceRules.h"
+#include "storm/Storm.h"
+
+namespace karu::storm {
+namespace {
+
+bool Running(const Form1& form) { return !form.State().fraSetteiEnabled; }
+
+int Stones(const Form1& form) {
+  const Position position = ReadPosition(form.Module().Board());
+  return CountStones(position, kBlack) + CountStones(position, kWhite);
+}
+
+TEST(Storm, ShortStormsBreakNoInvariant) {
+  for (std::uint64_t seed : {1u, 2u}) {
+    StormOptions options;
+    options.events = 25000;
+    options.seed = seed;
+    std::ostringstream out;
+    options.out = &out;
+    const StormResult result = RunStorm(options);
+    ASSERT_TRUE(result.ok) << out.str();
+    // The storm reached what it is for: whole games, input in pauses, ends, the computer, items.
+    const StormStats& s = result.stats;
+    EXPECT_EQ(s.events, options.events);
+    EXPECT_GT(s.gamesCompleted, 50u);
+    EXPECT_GT(s.windows, 10u);
+    EXPECT_GT(s.computerMoves, 1000u);
+    EXPECT_GT(s.itemEffects, 100u);
+    EXPECT_GT(s.passes, 0u);
+    EXPECT_GT(s.interruptedOpenings, 0u);
+    EXPECT_GT(s.interruptedComputerMoves, 0u);
+    EXPECT_GT(s.interruptedItems, 0u);
+    EXPECT_GT(s.gamesStartedInPauses, 0u);
+  }
+}
+
+TEST(Storm, TheSameSeedGivesTheSameStorm) {
+  StormOptions options;
+  options.events = 3000;
+  options.seed = 99;
+  const StormResult first = RunStorm(options);
+  const StormResult second = RunStorm(options);
+  EXPECT_EQ(first.stats.moves, second.stats.moves);
+  EXPECT_EQ(first.stats.gamesCompleted, second.stats.gamesCompleted);
+  EXPECT_EQ(first.stats.eventsInPauses, second.stats.eventsInPauses);
+}
+
+// Faults planted in the game after an event: each must be caught by its own invariant, shrunk,
+// and replayed from the report.
+struct Planted {
+  const char* name;
+  const char* check;
+  Tamper tamper;
+};
+
+TEST(Storm, PlantedFaultsAreCaughtShrunkAndReplayed) {
+  const std::vector<Planted> faults = {
+      {"a stone taken off", check::kStoneGone,
+       [](Form1& form, const StormEvent&) {
+         if (Running(form) && Stones(form) > 6) form.Board().Empty(44);
+       }},
+      {"a count off by one", check::kRecount,
+       [](Form1& form, const StormEvent& event) {
+         if (Running(form) && Stones(form) > 6 && !event.InPause()) {
+           form.Board().WriteCount(kBlack, form.Board().ReadCount(kBlack) + 1);
+         }
+       }},
+      {"a square missing from the candidate lists", check::kCandidates,
+       [](Form1& form, const StormEvent& event) {
+         Module1& m = form.Module();
+         if (Running(form) && Stones(form) > 6 && !event.InPause() && !m.strCand[5].empty()) {
+           m.strCand[5].erase(0, 2);
+         }
+       }},
+      {"a third pass", check::kPassRange,
+       [](Form1& form, const StormEvent&) {
+         if (Running(form) && Stones(form) > 8) form.Module().intPass = 3;
+       }},
+      {"the trial flag left up", check::kTrial,
+       [](Form1& form, const StormEvent&) {
+         if (Running(form) && Stones(form) > 8) form.Module().blnTrial = true;
+       }},
+      {"a stone in another colour", check::kColour,
+       [](Form1& form, const StormEvent&) {
+         if (Running(form) && Stones(form) > 8) form.Board().SetTextColour(44, 0x00FF00);
+       }},
+      {"a message before the start", check::kPreGame,
+       [](Form1& form, const StormEvent& event) {
+         if (!Running(form) && event.kind == EventKind::kCboCPU) form.Board().ShowMessage("?");
+       }},
+      {"a write after a retry in a pause", check::kAbandoned,
+       [](Form1& form, const StormEvent& event) {
+         if (event.InPause() && event.kind == EventKind::kRetry) form.Board().SetStone(11, kBlack);
+       }},
+      {"a stone turned during an item effect", check::kEffect,
+       [](Form1& form, const StormEvent& event) {
+         const LiveBoard& board = form.Board();
+         if (event.InPause() && event.kind == EventKind::kSquare &&
+             board.MessageText() == text::kItemMessages[5] && board.Read(45) == Stone::kWhite) {
+           form.Board().Recolour(45, kBlack);
+         }
+       }},
+  };
+  for (const Planted& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    StormOptions options;
+    options.events = 20000;
+    options.seed = 5;
+    options.tamper = fault.tamper;
+    std::ostringstream out;
+    options.out = &out;
+    const StormResult result = RunStorm(options);
+    ASSERT_FALSE(result.ok);
+    EXPECT_EQ(result.check, fault.check) << result.detail;
+    EXPECT_NE(out.str().find(FormatEvents(result.shortestEvents)), std::string::npos);
+    EXPECT_NE(out.str().find(std::to_string(result.replaySeed)), std::string::npos);
+    ASSERT_FALSE(result.shortestEvents.empty());
+    EXPECT_LE(result.shortestEvents.size(), result.failingEvents.size());
+
+    const StormResult replay = ReplayStorm(result.replaySeed, result.shortestEvents, fault.tamper);
+    EXPECT_FALSE(replay.ok);
+    EXPECT_EQ(replay.check, fault.check);
+    // Without the planted fault the same events are fine: the fault was the plant's.
+    EXPECT_TRUE(ReplayStorm(result.replaySeed, result.shortestEvents).ok);
+  }
+}
+
+TEST(Storm, AFaultDeepInALongStormShrinksToTheFewEventsThatReachIt) {
+  StormOptions options;
+  options.events = 50000;
+  options.seed = 11;
+  options.tamper = [](Form1& form, const StormEvent&) {
+    if (Running(form) && ComputerSide(form) == 0 && Stones(form) >= 10) {
+      form.Module().intPass = 3;
+    }
+  };
+  const StormResult result = RunStorm(options);
+  ASSERT_FALSE(result.ok);
+  EXPECT_EQ(result.check, check::kPassRange);
+  EXPECT_GT(result.failingEvents.size(), 20u);
+  // The two-person option, the start, and six moves bring ten stones.
+  EXPECT_LE(result.shortestEvents.size(), 8u) << FormatEvents(result.shortestEvents);
+}
+
+}  // namespace
+}  // namespace karu::storm
