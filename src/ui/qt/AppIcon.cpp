@@ -29,9 +29,10 @@ class AppIconEngine : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
-  // Drawn at the device's resolution, never scaled up from a smaller picture.
+  // Drawn at the device's resolution, never scaled up from a smaller picture: the size asked for
+  // is in device pixels already.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
-    const int side = static_cast<int>(std::min(size.width(), size.height()) * scale);
+    const int side = std::min(size.width(), size.height());
     QPixmap picture(side, side);
     picture.fill(Qt::transparent);
     {

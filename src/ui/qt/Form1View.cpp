@@ -46,8 +46,10 @@ Form1View::~Form1View() {
 }
 
 void Form1View::CentreOnScreen() {
+  // With its native window created, the frame's size is known wherever the platform tells it.
+  create();
   const QRect available = screen()->availableGeometry();
-  move(available.center() - rect().center());
+  move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
 }
 
 void Form1View::ControlsChanged() {

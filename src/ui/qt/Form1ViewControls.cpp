@@ -122,6 +122,7 @@ void Form1View::BuildControls() {
   lblNsiro_ = MakeLabel(this, "lblNsiro", Text(text::kNameWhite), layout::kLblNsiro, nameFont,
                         Qt::AlignHCenter | Qt::AlignTop);
   lblNsiro_->setBackgroundRole(QPalette::Base);
+  lblNsiro_->setForegroundRole(QPalette::WindowText);
   SetColour(lblNsiro_, QPalette::WindowText, kNameText);
 
   lblKuro_ =

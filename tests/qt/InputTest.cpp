@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Window.h"
+#include "board/Texts.h"
+
+namespace karu::test {
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const Rows kOpening = {"........", "........", "........", "...XO...",
+                       "...OX...", "........", "........", "........"};
+
+TEST(WindowInput, StartLocksTheSettingsAndRetryUnlocksThem) {
+  Window w;
+  w.Click("optAite(1)");
+  w.Click("cmdStart");
+  EXPECT_FALSE(w.Find<QWidget>("fraSettei")->isEnabled());
+  for (const char* inside : {"optAite(0)", "optAite(1)", "cboItem1", "cboCPU", "optCPU(1)"}) {
+    EXPECT_FALSE(w.Find<QWidget>(inside)->isEnabled()) << inside;
+  }
+  EXPECT_FALSE(w.Find<QWidget>("cmdStart")->isEnabled());
+  EXPECT_EQ(w.Find<QLabel>("lblNkuro")->text(), Q(text::kName1PBlack));
+  EXPECT_EQ(w.Find<QLabel>("lblNsiro")->text(), Q(text::kName2PWhite));
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kBlackTurn));
+
+  // A locked setting takes no click.
+  w.Click("optAite(0)");
+  EXPECT_TRUE(w.form.State().optAite[1]);
+  EXPECT_TRUE(w.Find<QRadioButton>("optAite(1)")->isChecked());
+
+  w.ClickSquare(35);
+  w.Click("cmdRetry");
+  EXPECT_TRUE(w.Find<QWidget>("fraSettei")->isEnabled());
+  EXPECT_TRUE(w.Find<QWidget>("cboItem1")->isEnabled());
+  EXPECT_TRUE(w.Find<QWidget>("cmdStart")->isEnabled());
+  EXPECT_EQ(w.Find<QLabel>("lblNkuro")->text(), Q(text::kNameBlack));
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kPrompt));
+  EXPECT_EQ(w.Shown(), kOpening);
+  EXPECT_TRUE(w.Find<QRadioButton>("optAite(1)")->isChecked());
+}
+
+TEST(WindowInput, TwoPeoplePlayByClickingSquares) {
+  Window w;
+  w.Click("optAite(1)");
+  w.Click("cmdStart");
+  w.ClickSquare(35);
+  EXPECT_EQ(w.Shown(), (Rows{"........", "........", "....X...", "...XX...", "...OX...", "........",
+                             "........", "........"}));
+  EXPECT_EQ(w.Find<QLabel>("lblKuro")->text(), "4");
+  EXPECT_EQ(w.Find<QLabel>("lblSiro")->text(), "1");
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kWhiteTurn));
+  w.ClickSquare(34);
+  EXPECT_EQ(w.Shown(), (Rows{"........", "........", "...OX...", "...OX...", "...OX...", "........",
+                             "........", "........"}));
+  // Refused: only the text changes.
+  const Rows before = w.Shown();
+  w.ClickSquare(11);
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kRefused));
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(w.Shown(), before);
+}
+
+// Every empty square is refused on these boards, so a click leaves its own number in intPos;
+// between them the two boards leave each square empty once.
+TEST(WindowInput, AClickOnEverySquareReachesTheOneHandlerWithItsNumber) {
+  Window w;
+  w.Click("optAite(1)");
+  w.Click("cmdStart");
+  for (int parity : {0, 1}) {
+    Rows rows;
+    for (int n : kAllSquares) rows[n / 10 - 1] += (n / 10 + n % 10) % 2 == parity ? 'X' : '.';
+    PlaceRows(w.board, rows);
+    for (int n : kAllSquares) {
+      w.form.Module().intPos = 0;
+      w.ClickSquare(n);
+      EXPECT_EQ(w.form.Module().intPos, w.board.HasStone(n) ? 0 : n) << n;
+    }
+  }
+  // Before a game the squares take no click.
+  w.Click("cmdRetry");
+  w.form.Module().intPos = 0;
+  w.ClickSquare(35);
+  EXPECT_EQ(w.form.Module().intPos, 0);
+  EXPECT_EQ(w.Shown(), kOpening);
+}
+
+TEST(WindowInput, TwoPersonGameHidesTheComputerSettingsAndKeepsTheirValues) {
+  Window w;
+  w.Click("optCPU(1)");
+  QComboBox* level = w.Find<QComboBox>("cboCPU");
+  QTest::keyClick(level, Qt::Key_Down);
+  EXPECT_EQ(w.form.State().cboCPU, 3);
+  EXPECT_TRUE(w.form.State().optCPU[1]);
+
+  w.Click("optAite(1)");
+  for (const char* hidden : {"fraCom", "cboCPU", "optCPU(0)", "optCPU(1)"}) {
+    EXPECT_FALSE(w.Find<QWidget>(hidden)->isVisible()) << hidden;
+  }
+  w.Click("optAite(0)");
+  for (const char* shown : {"fraCom", "cboCPU", "optCPU(0)", "optCPU(1)"}) {
+    EXPECT_TRUE(w.Find<QWidget>(shown)->isVisible()) << shown;
+  }
+  EXPECT_EQ(level->currentIndex(), 3);
+  EXPECT_TRUE(w.Find<QRadioButton>("optCPU(1)")->isChecked());
+  EXPECT_FALSE(w.Find<QRadioButton>("optCPU(0)")->isChecked());
+  EXPECT_TRUE(w.Find<QRadioButton>("optAite(0)")->isChecked());
+}
+
+TEST(WindowInput, ListsOfferOnlyTheirEntriesAndTellTheForm) {
+  Window w;
+  for (const char* name : {"cboCPU", "cboItem1", "cboItem2", "cboItem3"}) {
+    EXPECT_FALSE(w.Find<QComboBox>(name)->isEditable()) << name;
+  }
+  QComboBox* item2 = w.Find<QComboBox>("cboItem2");
+  QTest::keyClick(item2, Qt::Key_Up);
+  EXPECT_EQ(w.form.State().cboItem[1], 1);
+  QTest::keyClicks(item2, "x");
+  EXPECT_EQ(item2->currentIndex(), 1);
+  EXPECT_EQ(w.form.State().cboItem[1], 1);
+}
+
+// An access key starts the button's click at once, shown pressed; the click itself follows.
+TEST(WindowInput, AccessKeysPressTheButtons) {
+  for (auto [key, button] : {std::pair{Qt::Key_S, "cmdStart"}, std::pair{Qt::Key_R, "cmdRetry"},
+                             std::pair{Qt::Key_E, "cmdEnd"}}) {
+    Window w;
+    w.view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.view));
+    auto* pressed = w.Find<QPushButton>(button);
+    EXPECT_FALSE(pressed->isDown());
+    QTest::keyClick(&w.view, key, Qt::AltModifier);
+    EXPECT_TRUE(pressed->isDown()) << button;
+  }
+}
+
+TEST(WindowInput, TheViewShowsEveryWriteTheMomentItIsMade) {
+  Window w;
+  w.board.SetStone(11, kWhite);
+  EXPECT_EQ(w.Square(11)->text(), Q(text::kStone));
+  EXPECT_EQ(w.Square(11)->palette().color(QPalette::WindowText), QColor(Qt::white));
+  // An empty square takes a colour but stays empty.
+  w.board.Recolour(12, kWhite);
+  EXPECT_EQ(w.Square(12)->text(), "");
+  w.board.WriteCount(kBlack, 17);
+  EXPECT_EQ(w.Find<QLabel>("lblKuro")->text(), "17");
+  w.board.ShowMessage(text::kDraw, kPromptColour);
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kDraw));
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->palette().color(QPalette::Window), QColor(255, 192, 128));
+}
+
+TEST(WindowInput, TheCloseBoxUnloadsOnce) {
+  Window w;
+  w.view.close();
+  EXPECT_EQ(w.unloads, 1);
+  EXPECT_TRUE(w.form.IsUnloaded());
+  EXPECT_TRUE(w.pump.Stopped());
+  EXPECT_FALSE(w.view.isVisible());
+  w.view.close();
+  EXPECT_EQ(w.unloads, 1);
+}
+
+}  // namespace
+}  // namespace karu::test

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "Window.h"
+#include "board/Texts.h"
+
+namespace karu::test {
+namespace {
+
+QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Draws for the start: three to hide the items, then the computer opens on 35; then enough for
+// its answers.
+const std::vector<double> kOpensOn35 = {0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+constexpr std::size_t kAnswerDraws = 6;
+
+const Rows kOpening = {"........", "........", "........", "...XO...",
+                       "...OX...", "........", "........", "........"};
+const Rows kAfter35 = {"........", "........", "....X...", "...XX...",
+                       "...OX...", "........", "........", "........"};
+
+// White's move on 34 was played (and the computer has answered it).
+void ExpectWhitePlayed34(Window& w) {
+  EXPECT_EQ(w.Square(34)->text(), Q(text::kStone));
+  EXPECT_EQ(w.board.ReadCount(kBlack) + w.board.ReadCount(kWhite), 7);
+}
+
+// Runs during the first event pause after the start button: the computer's opening move.
+void DuringThePause(Window& w, std::function<void()> action) {
+  QTimer::singleShot(0, [&w, action = std::move(action)] {
+    EXPECT_TRUE(w.form.Module().InPause());
+    action();
+  });
+}
+
+void PostClick(QWidget* target) {
+  const QPointF centre = QRectF(target->rect()).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(target, new QMouseEvent(type, centre, target->mapToGlobal(centre),
+                                                        Qt::LeftButton, buttons, Qt::NoModifier));
+  }
+}
+
+TEST(WindowPauses, SquareClicksDuringTheComputersPauseAreDropped) {
+  Window w(kOpensOn35);
+  DuringThePause(w, [&] {
+    w.ClickSquare(46);
+    // Pressed during the pause, released after it: no click either.
+    QTest::mousePress(w.view.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      w.Square(34)->geometry().center());
+  });
+  w.Click("cmdStart");
+  QTest::mouseRelease(w.view.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      w.Square(34)->geometry().center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.Shown(), kAfter35);
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kWhiteTurn));
+
+  // Once the computer has moved, the person's clicks count again.
+  w.ClickSquare(34);
+  ExpectWhitePlayed34(w);
+}
+
+TEST(WindowPauses, ClicksQueuedWhileTheGameWasBlockedAreDropped) {
+  Window w(kOpensOn35);
+  int blocked = 0;
+  w.onSleep = [&] {
+    // The person clicks a square that white could play; the click waits in the queue.
+    if (blocked++ == 0) PostClick(w.Square(34));
+  };
+  w.Click("cmdStart");
+  EXPECT_EQ(blocked, 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.Shown(), kAfter35);
+  w.ClickSquare(34);
+  ExpectWhitePlayed34(w);
+}
+
+TEST(WindowPauses, RetryDuringThePauseResetsAtOnceAndTheComputerNeverMoves) {
+  Window w(kOpensOn35);
+  DuringThePause(w, [&] { w.Click("cmdRetry"); });
+  w.Click("cmdStart");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.Shown(), kOpening);
+  EXPECT_EQ(w.pump.Sleeps(), 0);
+  EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kPrompt));
+  EXPECT_TRUE(w.Find<QWidget>("fraSettei")->isEnabled());
+  EXPECT_TRUE(w.Find<QWidget>("cmdStart")->isEnabled());
+  EXPECT_EQ(w.scripted.Remaining(), kAnswerDraws + 1);
+}
+
+TEST(WindowPauses, EndAndCloseDuringThePauseUnloadAtOnce) {
+  for (bool closeBox : {false, true}) {
+    Window w(kOpensOn35);
+    DuringThePause(w, [&] {
+      if (closeBox) {
+        w.view.close();
+      } else {
+        w.Click("cmdEnd");
+      }
+    });
+    w.Click("cmdStart");
+    EXPECT_EQ(w.unloads, 1) << closeBox;
+    EXPECT_TRUE(w.pump.Stopped());
+    EXPECT_FALSE(w.view.isVisible());
+    // The pending move was abandoned: nothing waited on and no computer stone.
+    EXPECT_EQ(w.pump.Sleeps(), 0);
+    EXPECT_EQ(w.Shown(), kOpening);
+  }
+}
+
+}  // namespace
+}  // namespace karu::test

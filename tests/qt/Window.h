@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QString>
+#include <functional>
+
+#include "board/LiveBoard.h"
+#include "board/Random.h"
+#include "support/Positions.h"
+#include "ui/Form1.h"
+#include "ui/qt/Form1View.h"
+#include "ui/qt/QtPump.h"
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+
+namespace karu::test {
+
+// The real window over the headless game, with fake time: every reading of the clock moves it
+// a whole event pause on, so event pauses process events once without waiting, and a blocking
+// pause hands its wait to onSleep instead of sleeping.
+struct Window {
+  // Without scripted draws the game draws from a seeded source; with them, every draw is scripted.
+  explicit Window(std::vector<double> draws = {});
+
+  template <typename T>
+  T* Find(const QString& name) {
+    T* widget = view.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+  }
+  QLabel* Square(int n) { return Find<QLabel>(QStringLiteral("lblMasu(%1)").arg(n)); }
+  // A left click as the window system delivers it: at a point of the window, reaching whatever
+  // control lies there.
+  void ClickAt(QPoint point);
+  void Click(const QString& name);
+  void ClickSquare(int n);
+  // The stones as the window shows them, in the notation of the position tables.
+  Rows Shown();
+
+  SeededRandom seeded{20261220};
+  TestRandom scripted;
+  RandomSource& random;
+  FakeClock clock{0, 50};
+  std::function<void()> onSleep;
+  qt::QtPump pump{[this](std::chrono::milliseconds ms) {
+    clock.now_ += ms.count();
+    if (onSleep) onSleep();
+  }};
+  LiveBoard board;
+  Form1 form{board, random, clock, pump};
+  int unloads = 0;
+  qt::Form1View view{form, pump, [this] { ++unloads; }};
+};
+
+}  // namespace karu::test
