@@ -42,7 +42,6 @@ One person plays against the computer at one of five levels, on black or on whit
 or two people take turns at the same mouse. Every game hides three item squares:
 a stone placed on one recolours stones in a pattern around it, turns every stone
 on the board, or puts a stone on a corner.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -51,4 +50,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # name, which no link reveals.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+# A source archive holds the repository's files, without history or build folders.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
 include(CPack)

@@ -1,0 +1,157 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QXmlStreamReader>
+
+#include "Command.h"
+#include "InstalledTree.h"
+#include "board/Texts.h"
+
+namespace karu::test {
+namespace {
+
+// The keys of the [Desktop Entry] group, without the translated ones.
+QMap<QString, QString> ReadDesktopEntry(const QString& path) {
+  QFile file(path);
+  QMap<QString, QString> keys;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
+  bool inEntry = false;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+    if (line.startsWith('[')) {
+      inEntry = line == "[Desktop Entry]";
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (inEntry && equals > 0 && !line.left(equals).contains('[')) {
+      keys.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+  }
+  return keys;
+}
+
+// The metainfo's untranslated texts by element name (the first of each name) and its
+// attributes as "element@attribute" (the first of each).
+struct Metainfo {
+  QMap<QString, QString> texts;
+  QMap<QString, QString> firstAttribute;
+  QString error;
+};
+
+Metainfo ReadMetainfo(const QString& path) {
+  Metainfo info;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    info.error = file.errorString();
+    return info;
+  }
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QString element = xml.name().toString();
+    for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+      const QString key = element + "@" + attribute.qualifiedName().toString();
+      if (!info.firstAttribute.contains(key))
+        info.firstAttribute.insert(key, attribute.value().toString());
+    }
+    if (xml.attributes().hasAttribute("xml:lang") || info.texts.contains(element)) continue;
+    // Containers are walked into, so that their children are read one by one.
+    static const QStringList kContainers = {"component",   "description", "releases",
+                                            "screenshots", "screenshot",  "provides"};
+    if (kContainers.contains(element)) continue;
+    info.texts.insert(element,
+                      xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+  }
+  if (xml.hasError()) info.error = xml.errorString();
+  return info;
+}
+
+const QString kId = kAppId;
+
+TEST_F(InstalledTree, EveryFileLandsWhereTheLauncherLooks) {
+  // Programs are found on PATH, entries in <data dir>/applications, icons in the hicolor theme
+  // by the entry's Icon name, software-centre data in <data dir>/metainfo.
+  const QString files[] = {
+      "bin/karunedora",
+      "share/applications/" + kId + ".desktop",
+      "share/icons/hicolor/32x32/apps/" + kId + ".png",
+      "share/icons/hicolor/scalable/apps/" + kId + ".svg",
+      "share/metainfo/" + kId + ".metainfo.xml",
+  };
+  for (const QString& file : files) {
+    const QFileInfo info(Path(file));
+    EXPECT_TRUE(info.isFile()) << Std(file);
+    EXPECT_GT(info.size(), 0) << Std(file);
+  }
+  EXPECT_TRUE(QFileInfo(Path("bin/karunedora")).isExecutable());
+}
+
+TEST_F(InstalledTree, DesktopEntryStartsTheInstalledProgramWithItsIcon) {
+  const QMap<QString, QString> entry =
+      ReadDesktopEntry(Path("share/applications/" + kId + ".desktop"));
+  ASSERT_FALSE(entry.isEmpty());
+  EXPECT_EQ(Std(entry.value("Type")), "Application");
+  // The launcher shows the same name as the window's caption.
+  EXPECT_EQ(Std(entry.value("Name")), text::kCaption);
+  EXPECT_FALSE(entry.value("Comment").isEmpty());
+  EXPECT_EQ(Std(entry.value("Terminal")), "false");
+
+  const QString program = entry.value("Exec").section(' ', 0, 0);
+  EXPECT_TRUE(QFileInfo(Path("bin/" + program)).isExecutable()) << Std(program);
+
+  const QString icon = entry.value("Icon");
+  EXPECT_EQ(Std(icon), Std(kId));
+  EXPECT_TRUE(QFileInfo::exists(Path("share/icons/hicolor/32x32/apps/" + icon + ".png")));
+  EXPECT_TRUE(QFileInfo::exists(Path("share/icons/hicolor/scalable/apps/" + icon + ".svg")));
+
+  const QStringList categories = entry.value("Categories").split(';', Qt::SkipEmptyParts);
+  EXPECT_TRUE(categories.contains("Game"));
+  EXPECT_TRUE(categories.contains("BoardGame"));
+}
+
+TEST_F(InstalledTree, MetainfoDescribesTheSameApplication) {
+  const Metainfo info = ReadMetainfo(Path("share/metainfo/" + kId + ".metainfo.xml"));
+  ASSERT_TRUE(info.error.isEmpty()) << Std(info.error);
+  EXPECT_EQ(Std(info.texts.value("id")), Std(kId));
+  EXPECT_EQ(Std(info.texts.value("name")), text::kCaption);
+  EXPECT_FALSE(info.texts.value("summary").isEmpty());
+  EXPECT_FALSE(info.texts.value("p").isEmpty()) << "no description";
+
+  const QString launchable = info.texts.value("launchable");
+  EXPECT_EQ(Std(launchable), Std(kId + ".desktop"));
+  EXPECT_TRUE(QFileInfo::exists(Path("share/applications/" + launchable)));
+  EXPECT_EQ(Std(info.texts.value("binary")), "karunedora");
+
+  // The newest release comes first and is the version being built.
+  EXPECT_EQ(Std(info.firstAttribute.value("release@version")), KARU_VERSION);
+  EXPECT_FALSE(info.firstAttribute.value("release@date").isEmpty());
+  EXPECT_TRUE(info.firstAttribute.value("content_rating@type").startsWith("oars-"));
+
+  // The screenshot is the one the README shows, kept in the repository.
+  const QString image = info.texts.value("image");
+  EXPECT_TRUE(image.startsWith("https://")) << Std(image);
+  EXPECT_TRUE(image.endsWith("/docs/screenshot.png")) << Std(image);
+}
+
+TEST_F(InstalledTree, DesktopEntryPassesDesktopFileValidate) {
+  const CommandResult check =
+      RunCommand("desktop-file-validate", {Path("share/applications/" + kId + ".desktop")});
+  EXPECT_EQ(check.exitCode, 0) << check;
+  // Hints and warnings count too: a clean entry prints nothing.
+  EXPECT_TRUE(check.output.trimmed().isEmpty()) << check;
+}
+
+TEST_F(InstalledTree, MetainfoPassesAppstreamValidate) {
+  const CommandResult check = RunCommand(
+      "appstreamcli", {"validate", "--no-net", Path("share/metainfo/" + kId + ".metainfo.xml")});
+  EXPECT_EQ(check.exitCode, 0) << check;
+}
+
+TEST_F(InstalledTree, InstalledTreePassesAppstreamTreeValidation) {
+  // Checks the metainfo together with the desktop entry and icons it refers to.
+  const CommandResult check = RunCommand("appstreamcli", {"validate-tree", "--no-net", Path("")});
+  EXPECT_EQ(check.exitCode, 0) << check;
+}
+
+}  // namespace
+}  // namespace karu::test
