@@ -1,0 +1,48 @@
+#include "MidgamePositions.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+namespace karu::bench {
+
+PreparedPosition::PreparedPosition(RandomSource& random, const std::string& squares, int side)
+    : form(board, random, clock, pump), m(form.Module()) {
+  form.Load();
+  for (int i = 0; i < 64; ++i) {
+    const int n = kAllSquares[i];
+    if (squares[i] == 'X') {
+      board.SetStone(n, kBlack);
+    } else if (squares[i] == 'O') {
+      board.SetStone(n, kWhite);
+    } else {
+      board.Empty(n);
+    }
+  }
+  // The turn change from the other side recounts and fills the lists for `side`.
+  m.intTurn = static_cast<std::int16_t>(side == kBlack ? kWhite : kBlack);
+  m.intPass = 0;
+  m.ChangeTurn();
+  if (m.intTurn != side || m.intPass != 0) {
+    throw std::runtime_error("midgame position without a move for the side to move: " + squares);
+  }
+}
+
+std::vector<std::unique_ptr<PreparedPosition>> LoadMidgamePositions(RandomSource& random) {
+  const char* path = std::getenv("KARU_MIDGAME");
+  std::ifstream in(path != nullptr ? path : KARU_MIDGAME_FILE);
+  if (!in) throw std::runtime_error("cannot read the midgame positions");
+  std::vector<std::unique_ptr<PreparedPosition>> positions;
+  std::string squares;
+  int side = 0;
+  while (in >> squares >> side) {
+    if (squares.size() != 64 || (side != kBlack && side != kWhite)) {
+      throw std::runtime_error("bad midgame position line: " + squares);
+    }
+    positions.push_back(std::make_unique<PreparedPosition>(random, squares, side));
+  }
+  if (positions.empty()) throw std::runtime_error("no midgame positions");
+  return positions;
+}
+
+}  // namespace karu::bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Clock.h"
+#include "board/LiveBoard.h"
+#include "board/Random.h"
+#include "ui/Form1.h"
+
+namespace karu::bench {
+
+// One midgame position set up as the turn change leaves it: the stones, both counts equal to the
+// stones, the side to move, no pass, and that side's candidate lists.
+struct PreparedPosition {
+  PreparedPosition(RandomSource& random, const std::string& squares, int side);
+
+  InstantClock clock;
+  NullPump pump;
+  LiveBoard board;
+  Form1 form;
+  Module1& m;
+};
+
+// The positions of the midgame fixture, one "64 squares, space, side" a line. The file is the
+// one in the source tree unless KARU_MIDGAME names another.
+std::vector<std::unique_ptr<PreparedPosition>> LoadMidgamePositions(RandomSource& random);
+
+}  // namespace karu::bench
