@@ -33,7 +33,7 @@ TEST_P(ClassOrders, PickFromTheFirstClassWithACandidate) {
       }
       const int expected = level == 1 ? c.level1Class : c.level2Class;
       EXPECT_EQ(MoveClassOf(game.m.intPos), expected) << "level " << level << " r " << r;
-      EXPECT_NE(c.lists[expected].find(std::to_string(game.m.intPos)), std::string::npos);
+      EXPECT_TRUE(ListHolds(c.lists[expected], game.m.intPos));
       EXPECT_EQ(game.scripted.Drawn(), 1u) << "one pick per move";
       EXPECT_EQ(game.m.strCand, c.lists);
       EXPECT_TRUE(game.m.blnNoMove);
