@@ -1,0 +1,158 @@
+# Shared by the end-to-end runs: a private X server, the real program in it, clicks by xdotool
+# and pixels from screenshots. Coordinates are the window's device-independent pixels; with
+# QT_SCALE_FACTOR set they are scaled to the screen's.
+set -euo pipefail
+
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+scale=${QT_SCALE_FACTOR:-1}
+export XDG_RUNTIME_DIR=$work
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts the program and waits for its window; its exit status lands in $work/status.
+launch() {
+  local program=$1
+  rm -f "$work/status" "$work/pid"
+  (
+    "$program" 2>"$work/game.log" &
+    echo $! >"$work/pid"
+    set +e
+    wait $!
+    echo $? >"$work/status"
+  ) &
+  for _ in $(seq 200); do
+    [ -s "$work/pid" ] && break
+    sleep 0.05
+  done
+  game_pid=$(cat "$work/pid")
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
+    fail "no window appeared; program output: $(cat "$work/game.log")"
+  # The window is mapped; give it the moment to paint its first frame.
+  wait_for "the first frame" 10000 first_frame_painted
+}
+
+first_frame_painted() {
+  shot
+  [ "$(pixel 4 4)" = FF8000 ]
+}
+
+# Waits up to the given milliseconds for the program to end; sets $status.
+wait_exit() {
+  local deadline=$(($(now_ms) + $1))
+  while [ ! -s "$work/status" ]; do
+    [ "$(now_ms)" -le "$deadline" ] || return 1
+    sleep 0.01
+  done
+  status=$(cat "$work/status")
+  game_pid=
+}
+
+# wait_for WHAT MS COMMAND...: retries the command until it succeeds or the time is up.
+wait_for() {
+  local what=$1 deadline=$(($(now_ms) + $2))
+  shift 2
+  until "$@"; do
+    [ "$(now_ms)" -le "$deadline" ] || fail "timed out waiting for $what"
+    sleep 0.02
+  done
+}
+
+shot() { import -window "$window" "$work/shot.png"; }
+
+# Hex RRGGBB of the last screenshot at each x y pair given.
+pixel() {
+  local format=
+  while [ $# -ge 2 ]; do
+    format+="%[hex:p{$(($1 * scale)),$(($2 * scale))}] "
+    shift 2
+  done
+  convert "$work/shot.png" -format "${format% }" info:
+}
+
+click() {
+  xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1
+}
+
+square_centre() { echo $((16 + 40 * ($1 % 10 - 1) + 21)) $((16 + 40 * ($1 / 10 - 1) + 21)); }
+click_square() { click $(square_centre "$1"); }
+
+# The stones of the last screenshot, rows 1 to 8 one after the other: X black, O white, . empty.
+board() {
+  local args=() n
+  for row in 1 2 3 4 5 6 7 8; do
+    for column in 1 2 3 4 5 6 7 8; do
+      n=$((row * 10 + column))
+      args+=($(square_centre $n))
+    done
+  done
+  echo "$(pixel "${args[@]}")" | tr ' ' '\n' | while read -r colour; do
+    case $colour in
+      000000) printf X ;;
+      FFFFFF) printf O ;;
+      *) printf . ;;
+    esac
+  done
+}
+
+# A position in rows, as board prints it: rows "...XO..." "...OX..." (missing rows are empty).
+rows() {
+  local all
+  all=$(printf %s "$@")
+  while [ ${#all} -lt 64 ]; do all+=.; done
+  printf %s "$all"
+}
+
+board_is() {
+  shot
+  [ "$(board)" = "$1" ]
+}
+
+stones() {
+  local b
+  b=$(board)
+  b=${b//./}
+  echo ${#b}
+}
+
+# The message line of the last screenshot, cut out as a picture.
+message_to() {
+  convert "$work/shot.png" -crop $((193 * scale))x$((49 * scale))+$((352 * scale))+$((288 * scale)) \
+    +repage "$1"
+}
+
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
+# Places of the controls, at their centres.
+opt_com=(408 48)
+opt_2p=(492 48)
+cmd_start=(88 376)
+cmd_retry=(280 376)
+cmd_end=(472 376)
