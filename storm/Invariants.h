@@ -45,6 +45,8 @@ inline constexpr const char* kAbandoned = "abandoned";
 inline constexpr const char* kEnd = "end";
 inline constexpr const char* kLength = "game-length";
 inline constexpr const char* kHang = "hang";
+inline constexpr const char* kOutside = "outside-handler";
+inline constexpr const char* kDropped = "click-in-pause";
 }  // namespace check
 
 // Eight rows joined by '/': '.' empty, 'X' black, 'O' white.

@@ -31,8 +31,8 @@ struct StormStats {
   std::uint64_t gamesStartedInPauses = 0;
 };
 
-// Runs after every delivered event while its window is open; the storm's own tests plant faults
-// with it to show that the checks catch them.
+// Runs after every delivered event, also the one that ended the program; the storm's own tests
+// plant faults with it to show that the checks catch them.
 using Tamper = std::function<void(Form1& form, const StormEvent& delivered)>;
 
 struct StormOptions {

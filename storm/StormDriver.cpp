@@ -137,12 +137,13 @@ void StormDriver::Deliver(const StormEvent& event) {
   frame.abandons = event.kind == EventKind::kRetry || event.kind == EventKind::kEnd ||
                    event.kind == EventKind::kClose;
   frame.resets = event.kind == EventKind::kRetry;
+  frame.inPause = pumpDepth_ > 0;
   frame.serial = w.form.Module().MoveSerial();
   frames_.push_back(frame);
   DeliverToForm(event);
   frames_.pop_back();
 
-  if (tamper_ && !w.unloaded) tamper_(w.form, event);
+  if (tamper_) tamper_(w.form, event);
 }
 
 void StormDriver::DeliverToForm(const StormEvent& event) {
@@ -195,23 +196,26 @@ void StormDriver::DeliverToForm(const StormEvent& event) {
 void StormDriver::EnterClick(std::int16_t n) {
   Window& w = *window_;
   const Form1& form = w.form;
-  if (frames_.empty()) Fail(check::kComputer, "a square click outside every handler");
+  if (frames_.empty()) Fail(check::kOutside, "a square click outside every handler");
   Frame& parent = frames_.back();
   const bool byComputer = parent.isClick || parent.event == EventKind::kStart;
   if (!byComputer && parent.event != EventKind::kSquare) {
     Fail(check::kComputer, std::string("a square click from the ") + EventName(parent.event));
   }
+  if (!byComputer && parent.inPause) {
+    Fail(check::kDropped,
+         "a person's click on " + std::to_string(n) + " during a pause was played");
+  }
   if (byComputer) {
     if (Abandoned(parent)) {
       Fail(check::kAbandoned, "an abandoned move went on to a computer move");
     }
-    if (parent.isClick && !parent.verified) {
-      VerifyFrame(parent);
-      CheckAlways(form);
-      CheckRunning(form, w.track, false);
-    }
     const Module1& m = form.Module();
-    if (form.State().fraSetteiEnabled || ComputerSide(form) != m.intTurn) {
+    if (form.State().fraSetteiEnabled) {
+      Fail(check::kComputer,
+           "the computer played on " + std::to_string(n) + " with no game running");
+    }
+    if (ComputerSide(form) != m.intTurn) {
       Fail(check::kComputer, "the computer played on " + std::to_string(n) + " for side " +
                                  std::to_string(m.intTurn) + ", not its own");
     }
@@ -223,6 +227,11 @@ void StormDriver::EnterClick(std::int16_t n) {
     if (parent.event == EventKind::kStart && !parent.isClick &&
         (position != OpeningPosition() || (n != 35 && n != 46 && n != 53 && n != 64))) {
       Fail(check::kComputer, "the computer opened on " + std::to_string(n));
+    }
+    if (parent.isClick && !parent.verified) {
+      VerifyFrame(parent);
+      CheckAlways(form);
+      CheckRunning(form, w.track, false);
     }
     ++stats_.computerMoves;
   }
@@ -263,10 +272,10 @@ void StormDriver::VerifyFrame(Frame& frame) {
 void StormDriver::ProcessEvents(std::int64_t) {
   Window& w = *window_;
   if (++callsThisEvent_ > kMaxCallsPerEvent) Fail(check::kHang, "a pause that never ends");
-  if (frames_.empty()) Fail(check::kAbandoned, "events processed outside every handler");
+  if (frames_.empty()) Fail(check::kOutside, "events processed outside every handler");
   Frame& top = frames_.back();
-  if (Abandoned(top)) Fail(check::kAbandoned, "an abandoned move still waits for events");
   if (w.unloaded) Fail(check::kEnd, "events processed after the program ended");
+  if (Abandoned(top)) Fail(check::kAbandoned, "an abandoned move still waits for events");
   ++stats_.pumpCalls;
   const Form1& form = w.form;
   CheckAlways(form);
@@ -308,9 +317,9 @@ void StormDriver::CountInterruption(const StormEvent& event, bool inClick, bool 
 }
 
 void StormDriver::Sleep(std::int64_t ms) {
-  if (frames_.empty()) Fail(check::kAbandoned, "a wait outside every handler");
-  if (Abandoned(frames_.back())) Fail(check::kAbandoned, "an abandoned move still waits");
+  if (frames_.empty()) Fail(check::kOutside, "a wait outside every handler");
   if (window_->unloaded) Fail(check::kEnd, "a wait after the program ended");
+  if (Abandoned(frames_.back())) Fail(check::kAbandoned, "an abandoned move still waits");
   clock_.Advance(ms);
 }
 

@@ -80,6 +80,8 @@ class StormDriver : public EventPump, private BoardObserver, private Form1Observ
     // Retry, end and close abandon moves themselves; the window's load and the retry reset it.
     bool abandons = false;
     bool resets = false;
+    // Delivered by a pause's event processing.
+    bool inPause = false;
     std::uint32_t serial = 0;
     ClickRecord click;
     bool verified = false;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "board/Texts.h"
 #include "storm/Invariants.h"
 #include "storm/ReferenceRules.h"
 #include "storm/Storm.h"
@@ -14,6 +15,13 @@ bool Running(const Form1& form) { return !form.State().fraSetteiEnabled; }
 int Stones(const Form1& form) {
   const Position position = ReadPosition(form.Module().Board());
   return CountStones(position, kBlack) + CountStones(position, kWhite);
+}
+
+bool ShowsItemMessage(const Form1& form) {
+  for (int kind = 1; kind <= 5; ++kind) {
+    if (form.Module().Board().MessageText() == text::kItemMessages[kind]) return true;
+  }
+  return false;
 }
 
 TEST(Storm, ShortStormsBreakNoInvariant) {
@@ -97,6 +105,29 @@ TEST(Storm, PlantedFaultsAreCaughtShrunkAndReplayed) {
       {"a write after a retry in a pause", check::kAbandoned,
        [](Form1& form, const StormEvent& event) {
          if (event.InPause() && event.kind == EventKind::kRetry) form.Board().SetStone(11, kBlack);
+       }},
+      {"a wait after a retry in a pause", check::kAbandoned,
+       [](Form1& form, const StormEvent& event) {
+         if (event.InPause() && event.kind == EventKind::kRetry) form.Module().PauseBlocking(500);
+       }},
+      {"a write after the end", check::kEnd,
+       [](Form1& form, const StormEvent& event) {
+         if (event.kind == EventKind::kEnd || event.kind == EventKind::kClose) {
+           form.Board().ShowMessage("?");
+         }
+       }},
+      {"a pause after the end", check::kEnd,
+       [](Form1& form, const StormEvent& event) {
+         if (event.InPause() && event.kind == EventKind::kClose) form.Module().PauseWithEvents(50);
+       }},
+      {"the computer handed an occupied square", check::kComputer,
+       [](Form1& form, const StormEvent& event) {
+         Module1& m = form.Module();
+         if (event.InPause() && event.kind == EventKind::kSquare &&
+             ComputerSide(form) == m.intTurn && !ShowsItemMessage(form)) {
+           for (std::string& list : m.strCand) list.clear();
+           m.strCand[1] = "44";
+         }
        }},
       {"a stone turned during an item effect", check::kEffect,
        [](Form1& form, const StormEvent& event) {
