@@ -186,12 +186,19 @@ TEST(WindowLayout, ColoursOfTheWindowAndItsLabels) {
     EXPECT_EQ(w.Find<QWidget>(name)->palette().color(QPalette::Button), QColor(255, 192, 128));
   }
 
-  // The turn messages colour the line; a refusal leaves the colour as it was.
+  // A started game colours the message line by the side to move; the options keep their
+  // background while the settings are locked.
   w.form.UserSelectOptAite(1);
   w.form.UserClickStart();
-  EXPECT_EQ(w.view.grab().toImage().pixelColor(w.Find<QWidget>("lblMsg")->geometry().center() +
-                                               QPoint(0, 16)),
+  const QImage running = w.view.grab().toImage();
+  EXPECT_EQ(running.pixelColor(w.Find<QWidget>("lblMsg")->geometry().center() + QPoint(0, 16)),
             QColor(Qt::black));
+  for (const char* name : {"optAite(0)", "optAite(1)"}) {
+    QWidget* option = w.Find<QWidget>(name);
+    const QPoint rightEnd =
+        option->mapTo(&w.view, QPoint(option->width() - 2, option->height() / 2));
+    EXPECT_EQ(running.pixelColor(rightEnd), orange) << name;
+  }
 }
 
 struct FontCase {

@@ -62,6 +62,8 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const char* capti
   auto* option = new QRadioButton(Text(caption), parent);
   option->setObjectName(name);
   option->setGeometry(ToRect(place));
+  // Buttons fill with the button colour unless told otherwise.
+  option->setBackgroundRole(QPalette::Window);
   option->setAutoFillBackground(true);
   SetColour(option, QPalette::Window, kFormBack);
   return option;
