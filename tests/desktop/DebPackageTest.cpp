@@ -101,12 +101,7 @@ TEST_F(DebPackage, UnpackedProgramOpensItsWindowAndEnds) {
 
   XvfbDisplay display;
   ASSERT_TRUE(display.Running()) << Std(display.Error());
-  QProcessEnvironment env = display.Environment();
-  // A sanitizer build's package carries a sanitizer build of the program: its leak report on
-  // Qt's own allocations is not what this launch checks.
-  env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
-
-  ProgramWindow program(root.filePath("usr/bin/karunedora"), env);
+  ProgramWindow program(root.filePath("usr/bin/karunedora"), display.Environment());
   ASSERT_TRUE(program.WaitForWindow()) << Std(program.Output());
   EXPECT_TRUE(program.ClickEnd());
   EXPECT_EQ(program.WaitForExit(), 0) << Std(program.Output());

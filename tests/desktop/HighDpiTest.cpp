@@ -28,7 +28,6 @@ TEST(HighDpi, AtScaleTwoTheWindowIsDrawnAtTwiceItsSize) {
   ASSERT_TRUE(display.Running()) << Std(display.Error());
   QProcessEnvironment env = display.Environment();
   env.insert("QT_SCALE_FACTOR", "2");
-  env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
 
   ProgramWindow program(KARU_BUILD_DIR "/bin/karunedora", env);
   ASSERT_TRUE(program.WaitForWindow()) << Std(program.Output());

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QXmlStreamReader>
 
@@ -130,7 +131,11 @@ TEST_F(InstalledTree, MetainfoDescribesTheSameApplication) {
   // The screenshot is the one the README shows, kept in the repository.
   const QString image = info.texts.value("image");
   EXPECT_TRUE(image.startsWith("https://")) << Std(image);
-  EXPECT_TRUE(image.endsWith("/docs/screenshot.png")) << Std(image);
+  ASSERT_TRUE(image.endsWith("/docs/screenshot.png")) << Std(image);
+  const QImage shot(QDir(KARU_SOURCE_DIR).filePath("docs/screenshot.png"));
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.width(), info.firstAttribute.value("image@width").toInt());
+  EXPECT_EQ(shot.height(), info.firstAttribute.value("image@height").toInt());
 }
 
 TEST_F(InstalledTree, DesktopEntryPassesDesktopFileValidate) {

@@ -13,8 +13,13 @@ constexpr int kWindowTimeoutMs = 30000;
 }
 
 ProgramWindow::ProgramWindow(const QString& binary, const QProcessEnvironment& env) : env_(env) {
+  // In a sanitizer build the program's own leaks fail the test; what Qt and the libraries under
+  // it keep until the end is suppressed.
+  QProcessEnvironment programEnv = env;
+  programEnv.insert("LSAN_OPTIONS",
+                    "suppressions=" KARU_LSAN_SUPPRESSIONS ":" + env.value("LSAN_OPTIONS"));
   program_.setProcessChannelMode(QProcess::MergedChannels);
-  program_.setProcessEnvironment(env);
+  program_.setProcessEnvironment(programEnv);
   program_.start(binary, {});
 }
 
