@@ -90,6 +90,8 @@ void Report(std::ostream& out, const StormOptions& options, const StormResult& r
         << " item effects; retry or end during " << s.interruptedOpenings << " opening, "
         << s.interruptedComputerMoves << " computer and " << s.interruptedItems << " item pauses, "
         << s.gamesStartedInPauses << " games started inside a pause; "
+        << "computer choices by level " << s.choicesByLevel[1] << "/" << s.choicesByLevel[2] << "/"
+        << s.choicesByLevel[3] << "/" << s.choicesByLevel[4] << "/" << s.choicesByLevel[5] << "; "
         << "no failure, " << result.seconds << " s" << std::endl;
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -22,6 +23,8 @@ struct StormStats {
   std::uint64_t passes = 0;
   std::uint64_t itemEffects = 0;
   std::uint64_t pumpCalls = 0;
+  // Computer choices by level 1..5 (index 0 unused).
+  std::array<std::uint64_t, 6> choicesByLevel{};
   // Retries and ends delivered during the computer's opening pause, the pause before a computer
   // move, and an item effect's pauses.
   std::uint64_t interruptedOpenings = 0;

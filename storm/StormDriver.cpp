@@ -79,6 +79,7 @@ void StormDriver::NewWindow() {
   window_ = std::make_unique<Window>(*this, windowSeed_);
   window_->board.SetObserver(this);
   window_->form.SetObserver(this);
+  window_->form.Module().SetChoiceObserver(this);
   for (int n : kAllSquares) window_->stones[n] = window_->board.HasStone(n);
   Frame load;
   load.abandons = true;
@@ -281,8 +282,15 @@ void StormDriver::ProcessEvents(std::int64_t) {
   CheckAlways(form);
   if (form.State().fraSetteiEnabled) CheckPreGame(form);
   if (top.isClick) {
-    const int shown = ShownItemKind(form.Module().Board());
-    if (shown != 0) top.click.shownKind = shown;
+    const LiveBoard& board = form.Module().Board();
+    const int shown = ShownItemKind(board);
+    if (shown != 0) {
+      top.click.shownKind = shown;
+      // The item's message changes the text only; the line keeps the mover's colour.
+      if (board.MessageBackground() != SideColour(top.click.turn)) {
+        Fail(check::kMessage, "an item message on another side's colour");
+      }
+    }
   }
 
   if (pumpDepth_ < kMaxPumpDepth) {
@@ -355,6 +363,11 @@ void StormDriver::Unloaded() {
   if (w.unloaded) Fail(check::kEnd, "the window unloaded twice");
   w.unloaded = true;
   w.unloadedAt = clock_.Peek();
+}
+
+void StormDriver::Chose(int level, std::chrono::nanoseconds) {
+  if (level < 1 || level > 5) Fail(check::kComputer, "a choice by level " + std::to_string(level));
+  ++stats_.choicesByLevel[level];
 }
 
 }  // namespace karu::storm

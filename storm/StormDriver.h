@@ -49,7 +49,10 @@ class StormForm : public Form1 {
 // Runs one storm: delivers events from its source to a window (a new one after each end), acts
 // as the pump of every pause, watches every write to the board and the controls, and checks the
 // invariants after every event. Throws Failure at the first broken one.
-class StormDriver : public EventPump, private BoardObserver, private Form1Observer {
+class StormDriver : public EventPump,
+                    private BoardObserver,
+                    private Form1Observer,
+                    private ChoiceObserver {
  public:
   StormDriver(std::uint64_t seed, EventSource& source, Tamper tamper);
   ~StormDriver() override;
@@ -104,6 +107,7 @@ class StormDriver : public EventPump, private BoardObserver, private Form1Observ
   void MessageChanged() override;
   void ControlsChanged() override;
   void Unloaded() override;
+  void Chose(int level, std::chrono::nanoseconds took) override;
 
   void NewWindow();
   void Deliver(const StormEvent& event);

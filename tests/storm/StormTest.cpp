@@ -45,6 +45,7 @@ TEST(Storm, ShortStormsBreakNoInvariant) {
     EXPECT_GT(s.interruptedComputerMoves, 0u);
     EXPECT_GT(s.interruptedItems, 0u);
     EXPECT_GT(s.gamesStartedInPauses, 0u);
+    for (int level = 1; level <= 5; ++level) EXPECT_GT(s.choicesByLevel[level], 100u) << level;
   }
 }
 
