@@ -6,15 +6,14 @@ namespace karu::storm {
 
 namespace {
 // Chances per decision. Retry and end stay rare while a game runs, so that most games reach their
-// result; a pause gets an event about one time in ten.
-constexpr double kInPauseChance = 0.012;
+// result.
 constexpr double kAnotherInCall = 0.35;
 constexpr double kRetryInGame = 0.006;
 constexpr double kEndInGame = 0.0015;
 }  // namespace
 
-EventGenerator::EventGenerator(std::uint64_t seed, std::uint64_t limit)
-    : engine_(seed ^ 0x5DEECE66DULL), limit_(limit) {}
+EventGenerator::EventGenerator(std::uint64_t seed, std::uint64_t limit, double pauseChance)
+    : engine_(seed ^ 0x5DEECE66DULL), limit_(limit), pauseChance_(pauseChance) {}
 
 StormEvent EventGenerator::AnySquare() {
   StormEvent event;
@@ -87,7 +86,7 @@ std::optional<StormEvent> EventGenerator::Next(const Form1& form) {
 
 std::optional<StormEvent> EventGenerator::NextInPause(const Form1& form, int callsSince,
                                                       bool sameCall) {
-  if (made_ >= limit_ || Draw() >= (sameCall ? kAnotherInCall : kInPauseChance)) {
+  if (made_ >= limit_ || Draw() >= (sameCall ? kAnotherInCall : pauseChance_)) {
     return std::nullopt;
   }
   ++made_;

@@ -28,7 +28,7 @@ class EventSource {
 // then something during a pause.
 class EventGenerator : public EventSource {
  public:
-  EventGenerator(std::uint64_t seed, std::uint64_t limit);
+  EventGenerator(std::uint64_t seed, std::uint64_t limit, double pauseChance);
   std::optional<StormEvent> Next(const Form1& form) override;
   std::optional<StormEvent> NextInPause(const Form1& form, int callsSince, bool sameCall) override;
 
@@ -42,6 +42,7 @@ class EventGenerator : public EventSource {
 
   std::mt19937_64 engine_;
   std::uint64_t limit_;
+  double pauseChance_;
   std::uint64_t made_ = 0;
 };
 

@@ -34,7 +34,7 @@ void Drive(StormDriver& driver, StormResult& result) {
 StormResult RunStorm(const StormOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   StormResult result;
-  EventGenerator generator(options.seed, options.events);
+  EventGenerator generator(options.seed, options.events, options.pauseChance);
   {
     StormDriver driver(options.seed, generator, options.tamper);
     std::uint64_t nextReport = options.progressEvery;
@@ -83,13 +83,14 @@ StormResult ReplayStorm(std::uint64_t replaySeed, const std::vector<StormEvent>&
 void Report(std::ostream& out, const StormOptions& options, const StormResult& result) {
   const StormStats& s = result.stats;
   if (result.ok) {
-    out << "storm: seed " << options.seed << ": " << s.events << " events (" << s.eventsInPauses
-        << " during pauses), " << s.windows << " windows, " << s.gamesStarted << " games started, "
-        << s.gamesCompleted << " completed, " << s.moves << " moves (" << s.computerMoves
-        << " by the computer), " << s.passes << " passes, " << s.itemEffects
-        << " item effects; retry or end during " << s.interruptedOpenings << " opening, "
-        << s.interruptedComputerMoves << " computer and " << s.interruptedItems << " item pauses, "
-        << s.gamesStartedInPauses << " games started inside a pause; "
+    out << "storm: seed " << options.seed << ", pause chance " << options.pauseChance << ": "
+        << s.events << " events (" << s.eventsInPauses << " during pauses), " << s.windows
+        << " windows, " << s.gamesStarted << " games started, " << s.gamesCompleted
+        << " completed, " << s.moves << " moves (" << s.computerMoves << " by the computer), "
+        << s.passes << " passes, " << s.itemEffects << " item effects; retry or end during "
+        << s.interruptedOpenings << " opening, " << s.interruptedComputerMoves << " computer and "
+        << s.interruptedItems << " item pauses, " << s.gamesStartedInPauses
+        << " games started inside a pause; "
         << "computer choices by level " << s.choicesByLevel[1] << "/" << s.choicesByLevel[2] << "/"
         << s.choicesByLevel[3] << "/" << s.choicesByLevel[4] << "/" << s.choicesByLevel[5] << "; "
         << "no failure, " << result.seconds << " s" << std::endl;

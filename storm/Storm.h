@@ -46,6 +46,9 @@ struct StormOptions {
   // A progress line every so many events; 0 for none.
   std::uint64_t progressEvery = 0;
   bool shrink = true;
+  // The chance that a processing call of a pause hands over an event: low enough by default for
+  // most games to be played to their end, higher to storm the pauses themselves.
+  double pauseChance = 0.012;
   Tamper tamper;
 };
 

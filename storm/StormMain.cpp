@@ -1,10 +1,10 @@
 // The storm on its own, for long runs under the sanitizers:
-//   karunedora-storm [--events N] [--seed S] [--progress N] [--no-shrink]
+//   karunedora-storm [--events N] [--seed S] [--pause-chance P] [--progress N] [--no-shrink]
 //   karunedora-storm --replay-seed R --replay "EVENTS"
 // Exit status 0 when no invariant broke, 1 on a failure, 2 on a wrong command line.
 #include <charconv>
 #include <cstdint>
-#include <cstring>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -22,7 +22,8 @@ std::optional<std::uint64_t> Number(const char* text) {
 }
 
 int Usage() {
-  std::cerr << "usage: karunedora-storm [--events N] [--seed S] [--progress N] [--no-shrink]\n"
+  std::cerr << "usage: karunedora-storm [--events N] [--seed S] [--pause-chance P] [--progress N]"
+               " [--no-shrink]\n"
                "       karunedora-storm --replay-seed R --replay \"EVENTS\"\n";
   return 2;
 }
@@ -44,6 +45,14 @@ int main(int argc, char** argv) {
     const char* value = argv[++i];
     if (arg == "--replay") {
       replay = value;
+      continue;
+    }
+    if (arg == "--pause-chance") {
+      char* end = nullptr;
+      options.pauseChance = std::strtod(value, &end);
+      if (end == value || *end != '\0' || !(options.pauseChance >= 0 && options.pauseChance <= 1)) {
+        return Usage();
+      }
       continue;
     }
     const std::optional<std::uint64_t> number = Number(value);

@@ -49,6 +49,25 @@ TEST(Storm, ShortStormsBreakNoInvariant) {
   }
 }
 
+// Most processing calls of a pause hand over an event: retries, ends and new games nested in
+// the pauses of abandoned ones.
+TEST(Storm, AStormOfThePausesBreaksNoInvariant) {
+  StormOptions options;
+  options.events = 15000;
+  options.seed = 3;
+  options.pauseChance = 0.3;
+  std::ostringstream out;
+  options.out = &out;
+  const StormResult result = RunStorm(options);
+  ASSERT_TRUE(result.ok) << out.str();
+  const StormStats& s = result.stats;
+  EXPECT_GT(s.eventsInPauses, options.events / 5);
+  EXPECT_GT(s.gamesStartedInPauses, 100u);
+  EXPECT_GT(s.interruptedOpenings, 100u);
+  EXPECT_GT(s.interruptedComputerMoves, 100u);
+  EXPECT_GT(s.interruptedItems, 100u);
+}
+
 TEST(Storm, TheSameSeedGivesTheSameStorm) {
   StormOptions options;
   options.events = 3000;
