@@ -11,6 +11,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(karu::qt::AppIcon());
+  // Lets the desktop match the running window to its launcher entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.karunedora.Karunedora"));
 
   karu::LiveBoard board;
   karu::ClockRandom random;

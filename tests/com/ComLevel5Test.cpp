@@ -103,7 +103,9 @@ TEST(ComLevel5, XSquaresOnlyWhenNothingWasScored) {
       game.m.ComLevel5();
       EXPECT_EQ(game.m.intMin, 999) << c.name;
       EXPECT_EQ(game.m.blnNoMove, c.chosen == 0) << c.name;
-      if (c.chosen != 0) EXPECT_EQ(game.m.intPos, c.chosen) << c.name << " r " << r;
+      if (c.chosen != 0) {
+        EXPECT_EQ(game.m.intPos, c.chosen) << c.name << " r " << r;
+      }
       EXPECT_FALSE(game.m.blnTrial);
     }
   }

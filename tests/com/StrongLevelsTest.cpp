@@ -111,7 +111,9 @@ TEST(StrongLevels, OnlyXSquaresLegal) {
       Game game(DrawsStartingWith(r));
       const Outcome outcome = Choose(game, c.level, c.rows, kBlack);
       EXPECT_EQ(outcome.chosen == 0, c.noMove) << c.level;
-      if (c.level != 3) EXPECT_EQ(outcome.intMin, 999);
+      if (c.level != 3) {
+        EXPECT_EQ(outcome.intMin, 999);
+      }
 
       // The computer's turn then lets level 2 choose one of them.
       Game fallBack(DrawsStartingWith(r));

@@ -30,7 +30,9 @@ TEST(TrialBoard, FillCopiesTheLiveBoardAfreshAndLeavesTheGapsZero) {
   EXPECT_TRUE(game.m.blnTrial);
   EXPECT_EQ(TrialRows(game.m), rows);
   for (int n = 11; n <= 88; ++n) {
-    if (!IsSquare(n)) EXPECT_EQ(game.m.intBan[n], 0) << n;
+    if (!IsSquare(n)) {
+      EXPECT_EQ(game.m.intBan[n], 0) << n;
+    }
   }
   EXPECT_EQ(ReadRows(game.board), rows);
 }
