@@ -21,9 +21,10 @@ enum class EventKind : std::uint8_t {
   kCboItem,  // kind list of item square `a`, entry `b`
 };
 
-// One input of a storm. An event with `skip` of -1 waits until no handler runs; one with `skip` of
-// k >= 0 arrives while a pause processes events, after k further processing calls since the event
-// before it (or as soon as no handler runs, when no pause comes first).
+// One input of a storm. An event with `skip` of -1 waits until no handler runs. One with `skip` of
+// k >= 0 arrives while a pause processes events, k processing calls after the call that delivered
+// the event before it (0: that same call, or the first call when the event before it came while
+// no handler ran); or as soon as no handler runs, when no such call comes first.
 struct StormEvent {
   EventKind kind = EventKind::kSquare;
   std::int16_t a = 0;
