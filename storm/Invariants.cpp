@@ -42,8 +42,6 @@ void CheckItems(const Form1& form, GameTrack& track) {
   }
   track.items = items;
   track.itemsKnown = true;
-  // A build without item squares leaves all three at 0.
-  if (items[1] == 0 && items[2] == 0 && items[3] == 0) return;
   if (!OnItemRing(items[1]) || !OnItemEdge(items[2]) || !OnItemEdge(items[3]) ||
       items[2] == items[3]) {
     Fail(check::kItems, "item squares " + std::to_string(items[1]) + ", " +
