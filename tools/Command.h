@@ -47,5 +47,6 @@ int RunPerft(Arguments args, Io& io);
 int RunChoose(Arguments args, Io& io);
 int RunReplay(Arguments args, Io& io);
 int RunArena(Arguments args, Io& io);
+int RunStorm(Arguments args, Io& io);
 
 }  // namespace karu::lab

@@ -60,6 +60,17 @@ constexpr std::array kCommands = {
   timing lines (choice median and max, seconds, games per second) and the jobs line.
 )",
             RunArena},
+    Command{"storm",
+            "storm [--events N] [--seed S] [--pause-chance P] [--progress N] "
+            "[--replay-seed R --replay EVENTS]",
+            R"(  Plays N random events (default 100000) into the headless game: random settings,
+  clicks on any square, start, retry, end, also delivered during the pauses with chance P
+  (default 0.012), with every invariant of the game checked after every event. Prints one
+  summary line, or the failure with the seed, the failing window's replay seed and the shortest
+  event list that shows it; status 1 then. --progress N prints a line every N events.
+  --replay-seed with --replay plays such an event list again.
+)",
+            RunStorm},
 };
 
 }  // namespace

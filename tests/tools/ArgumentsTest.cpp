@@ -67,6 +67,12 @@ TEST(LabArguments, BadArgumentsGetTheUsageOnStderrAndStatusTwo) {
       {"arena", "--black", "1", "--white", "1", "--items", "1,2,3,4"},
       {"arena", "--black", "1", "--white", "1", "--items", "1,,3"},
       {"arena", "--black", "1", "--white", "1", "extra"},
+      {"storm", "--events", "0"},
+      {"storm", "--events", "x"},
+      {"storm", "--pause-chance", "1.5"},
+      {"storm", "--replay", "s11"},
+      {"storm", "--replay-seed", "1", "--replay", "not events"},
+      {"storm", "extra"},
   };
   for (const std::vector<std::string>& args : cases) {
     std::string shown;
@@ -84,7 +90,7 @@ TEST(LabArguments, HelpListsEveryCommandOnStdout) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   for (const char* synopsis : {"perft DEPTH", "choose LEVEL [--seed S]", "replay [--seed S]",
-                               "arena --black L --white L"}) {
+                               "arena --black L --white L", "storm [--events N]"}) {
     EXPECT_NE(result.out.find(synopsis), std::string::npos) << synopsis;
   }
 }
