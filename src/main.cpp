@@ -1,4 +1,8 @@
+#include <langinfo.h>
+
 #include <QApplication>
+#include <clocale>
+#include <string_view>
 
 #include "board/Clock.h"
 #include "board/LiveBoard.h"
@@ -9,6 +13,10 @@
 #include "ui/qt/QtPump.h"
 
 int main(int argc, char* argv[]) {
+  // Every caption is Japanese: under a locale of another encoding X11 would receive the window's
+  // title garbled, so the characters are taken as UTF-8 whatever the environment says.
+  std::setlocale(LC_ALL, "");
+  if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") qputenv("LC_ALL", "C.UTF-8");
   QApplication app(argc, argv);
   QApplication::setWindowIcon(karu::qt::AppIcon());
   // Lets the desktop match the running window to its launcher entry and icon.

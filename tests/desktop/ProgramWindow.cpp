@@ -31,9 +31,13 @@ ProgramWindow::~ProgramWindow() {
 
 bool ProgramWindow::WaitForWindow() {
   if (!program_.waitForStarted()) return false;
+  // xdotool reads window names through the locale: in a UTF-8 one, whatever the caller's is, so
+  // that the Japanese caption matches.
+  QProcessEnvironment searchEnv = env_;
+  searchEnv.insert("LC_ALL", "C.UTF-8");
   CommandResult found = RunCommand(
       "xdotool", {"search", "--sync", "--onlyvisible", "--name", QString::fromUtf8(text::kCaption)},
-      kWindowTimeoutMs, env_);
+      kWindowTimeoutMs, searchEnv);
   if (found.exitCode != 0) return false;
   window_ = found.output.split('\n', Qt::SkipEmptyParts).value(0).trimmed();
   return !window_.isEmpty();
