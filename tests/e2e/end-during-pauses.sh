@@ -83,8 +83,10 @@ during_item_effect() {
     convert "$work/shot.png" -crop $((100 * scale))x$((18 * scale))+$((418 * scale))+$(((120 + 24 * (i - 1) + 3) * scale)) \
       +repage "$work/list$i.png"
   done
-  same_picture "$work/list1.png" "$work/list2.png" && same_picture "$work/list1.png" "$work/list3.png" ||
+  if ! same_picture "$work/list1.png" "$work/list2.png" ||
+    ! same_picture "$work/list1.png" "$work/list3.png"; then
     fail "the three item lists do not show the same kind"
+  fi
   click "${cmd_start[@]}"
   sleep 0.3
 
