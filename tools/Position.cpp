@@ -61,15 +61,7 @@ void SetUpTurn(Module1& m, const Position& position) {
   m.intTurn = position.side;
   m.intPass = 0;
   m.blnTrial = false;
-  m.intHits = 0;
-  m.blnCheckOnly = true;
-  for (std::string& list : m.strCand) list.clear();
-  for (std::int16_t n : kAllSquares) {
-    const std::int16_t before = m.intHits;
-    m.intPos = n;
-    if (!board.HasStone(n)) m.ScanDirections();
-    if (m.intHits != before) m.AddCandidate();
-  }
+  m.ScanCandidates();
 }
 
 }  // namespace karu::lab

@@ -28,14 +28,16 @@ class ChoiceObserver {
 // through the references given here.
 class Module1 : public GameState {
  public:
-  Module1(LiveBoard& board, RandomSource& random, Clock& clock, EventPump& pump,
-          Controls& controls)
+  Module1(LiveBoard& board, RandomSource& random, Clock& clock, EventPump& pump, Controls& controls)
       : board_(board), random_(random), clock_(clock), pump_(pump), controls_(controls) {}
 
   // board/: move check and capture, turn change, result, opening position.
   void ScanDirections();
   void TryLine();
   void ChangeTurn();
+  // The turn change's scan: the lists emptied, then every legal square of intTurn filed into its
+  // move class; intHits ends as the sum of their closing directions, 0 when the side must pass.
+  void ScanCandidates();
   void JudgeGame();
   void ResetBoard();
 

@@ -3,6 +3,18 @@
 
 namespace karu {
 
+void Module1::ScanCandidates() {
+  intHits = 0;
+  blnCheckOnly = true;
+  for (std::string& list : strCand) list.clear();
+  for (std::int16_t n : kAllSquares) {
+    const std::int16_t before = intHits;
+    intPos = n;
+    if (!board_.HasStone(n)) ScanDirections();
+    if (intHits != before) AddCandidate();
+  }
+}
+
 void Module1::ChangeTurn() {
   board_.WriteCount(kBlack, 0);
   board_.WriteCount(kWhite, 0);
@@ -12,18 +24,8 @@ void Module1::ChangeTurn() {
     board_.WriteCount(side, board_.ReadCount(side) + 1);
   }
 
-  intHits = 0;
-  blnCheckOnly = true;
-  for (std::string& list : strCand) list.clear();
-
   intTurn = intTurn == kBlack ? kWhite : kBlack;
-
-  for (std::int16_t n : kAllSquares) {
-    const std::int16_t before = intHits;
-    intPos = n;
-    if (!board_.HasStone(n)) ScanDirections();
-    if (intHits != before) AddCandidate();
-  }
+  ScanCandidates();
 
   if (intHits != 0) {
     if (intTurn == kWhite) {
