@@ -7,8 +7,9 @@
 namespace karu::bench {
 
 PreparedPosition::PreparedPosition(RandomSource& random, const std::string& squares, int side)
-    : form(board, random, clock, pump), m(form.Module()) {
-  form.Load();
+    : window(random), m(window.Module()) {
+  window.form.Load();
+  LiveBoard& board = window.board;
   for (int i = 0; i < 64; ++i) {
     const int n = kAllSquares[i];
     if (squares[i] == 'X') {

@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Clock.h"
-#include "board/LiveBoard.h"
 #include "board/Random.h"
-#include "ui/Form1.h"
+#include "ui/HeadlessWindow.h"
 
 namespace karu::bench {
 
@@ -16,10 +14,7 @@ namespace karu::bench {
 struct PreparedPosition {
   PreparedPosition(RandomSource& random, const std::string& squares, int side);
 
-  InstantClock clock;
-  NullPump pump;
-  LiveBoard board;
-  Form1 form;
+  HeadlessWindow window;
   Module1& m;
 };
 

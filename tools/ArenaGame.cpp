@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Headless.h"
+#include "ui/HeadlessWindow.h"
 
 namespace karu::lab {
 
@@ -51,7 +51,7 @@ std::uint64_t GameSeed(std::uint64_t seed, std::uint64_t index) {
 std::optional<FinalCounts> PlayArenaGame(const ArenaSetup& setup, std::uint64_t index,
                                          ChoiceTimes& times, std::string& fault) {
   SeededRandom random(GameSeed(setup.seed, index));
-  Headless game(random);
+  HeadlessWindow game(random);
   Form1& form = game.form;
   Module1& m = game.Module();
   LiveBoard& board = game.board;

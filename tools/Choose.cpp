@@ -5,8 +5,8 @@
 
 #include "Arguments.h"
 #include "Command.h"
-#include "Headless.h"
 #include "Position.h"
+#include "ui/HeadlessWindow.h"
 
 namespace karu::lab {
 
@@ -21,7 +21,7 @@ int RunChoose(Arguments args, Io& io) {
   if (!seed) return BadArguments(io, "choose", "the seed must be a decimal number");
 
   SeededRandom random(*seed);
-  Headless game(random);
+  HeadlessWindow game(random);
   game.form.Load();
   Module1& m = game.Module();
 

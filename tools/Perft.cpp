@@ -1,6 +1,6 @@
 #include "Perft.h"
 
-#include "Headless.h"
+#include "ui/HeadlessWindow.h"
 
 namespace karu::lab {
 
@@ -26,7 +26,7 @@ class Perft::Ply {
 
  private:
   SeededRandom random_{0};
-  Headless game_{random_};
+  HeadlessWindow game_{random_};
 };
 
 Perft::Perft(int maxDepth) {

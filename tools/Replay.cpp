@@ -6,9 +6,9 @@
 
 #include "Arguments.h"
 #include "Command.h"
-#include "Headless.h"
 #include "ReplayScript.h"
 #include "WindowText.h"
+#include "ui/HeadlessWindow.h"
 
 namespace karu::lab {
 
@@ -20,7 +20,8 @@ using Kind = ScriptLine::Kind;
 // unwinds the move in progress, and the run ends there.
 struct OutOfDraws {};
 
-void RunLine(const ScriptLine& line, Headless& game, ScriptedRandom& draws, std::ostream& out) {
+void RunLine(const ScriptLine& line, HeadlessWindow& game, ScriptedRandom& draws,
+             std::ostream& out) {
   Form1& form = game.form;
   switch (line.kind) {
     case Kind::kSkip:
@@ -77,7 +78,7 @@ int RunReplay(Arguments args, Io& io) {
 
   SeededRandom seeded(*seed);
   ScriptedRandom draws({}, [] { throw OutOfDraws{}; });
-  Headless game(scripted ? static_cast<RandomSource&>(draws) : seeded);
+  HeadlessWindow game(scripted ? static_cast<RandomSource&>(draws) : seeded);
 
   int status = kOk;
   std::size_t running = 0;

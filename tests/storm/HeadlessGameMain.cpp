@@ -5,13 +5,11 @@
 #include <iostream>
 #include <string>
 
-#include "board/Clock.h"
-#include "board/LiveBoard.h"
 #include "board/Random.h"
 #include "board/Texts.h"
 #include "storm/ReferenceRules.h"
 #include "storm/Storm.h"
-#include "ui/Form1.h"
+#include "ui/HeadlessWindow.h"
 
 namespace {
 
@@ -27,10 +25,9 @@ bool IsResult(const std::string& message) {
 bool PlayGame(int level, int computerSide, int game) {
   karu::SeededRandom gameRandom(1000 + game);
   karu::SeededRandom personRandom(2000 + game);
-  karu::InstantClock clock;
-  karu::NullPump pump;
-  karu::LiveBoard board;
-  karu::Form1 form(board, gameRandom, clock, pump);
+  karu::HeadlessWindow window(gameRandom);
+  karu::Form1& form = window.form;
+  const karu::LiveBoard& board = window.board;
   form.Load();
   form.UserSelectOptCPU(computerSide == karu::kBlack ? 0 : 1);
   form.UserSelectCboCPU(level);
