@@ -121,13 +121,18 @@ TEST(Flow, AWholeTwoPersonGamePlaysToItsResult) {
   EXPECT_EQ(game.m.intPass, 2);
 }
 
-TEST(Flow, ADoublePassEndsTheGameAndLaterClicksShowTheResultAgain) {
-  Game game;
+// A two-person game in which black's 14 takes white's last stones: both sides then pass.
+void PlayTheWipeOut(Game& game) {
   game.SelectNoItems();
   game.StartTwoPlayer();
   PlaceRows(game.board, {"XOO.....", "........", "........", "........", "........", "........",
                          "........", "........"});
   game.form.UserClickSquare(14);
+}
+
+TEST(Flow, ADoublePassEndsTheGameAndLaterClicksShowTheResultAgain) {
+  Game game;
+  PlayTheWipeOut(game);
   EXPECT_EQ(game.m.intPass, 2);
   EXPECT_EQ(Look(game), (Screen{"4", "0", text::kBlackPerfect, kBlackColour, "黒：１Ｐ", "白：２Ｐ"}));
   game.board.ShowMessage("elsewhere");
@@ -173,11 +178,7 @@ TEST(Flow, RetryRestoresThePreGameWindowAndKeepsTheSettings) {
 
 TEST(Flow, TheFirstRefusedClickOfANewGameShowsNoResult) {
   Game game;
-  game.SelectNoItems();
-  game.StartTwoPlayer();
-  PlaceRows(game.board, {"XOO.....", "........", "........", "........", "........", "........",
-                         "........", "........"});
-  game.form.UserClickSquare(14);
+  PlayTheWipeOut(game);
   ASSERT_EQ(game.m.intPass, 2);
   game.form.UserClickRetry();
   game.form.UserClickStart();
