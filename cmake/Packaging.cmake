@@ -28,6 +28,7 @@ if(TARGET karu_qt)
 endif()
 
 # The Debian package.
+include(${CMAKE_CURRENT_LIST_DIR}/DebianCopyright.cmake)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME karunedora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

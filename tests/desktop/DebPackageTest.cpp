@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sstream>
@@ -79,6 +80,29 @@ TEST_F(DebPackage, InstallsTheDesktopFilesUnderUsr) {
         "./usr/share/metainfo/" + id + ".metainfo.xml"}) {
     EXPECT_TRUE(contents.contains(" " + file + "\n")) << Std(file) << " not in:\n" << Std(contents);
   }
+}
+
+TEST_F(DebPackage, CopyrightFileStatesTheLicenceInDebiansFormat) {
+  QTemporaryDir root;
+  const CommandResult unpack = RunCommand("dpkg-deb", {"-x", deb_, root.path()});
+  ASSERT_EQ(unpack.exitCode, 0) << unpack;
+  QFile file(root.filePath("usr/share/doc/karunedora/copyright"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Std(file.errorString());
+  const QString copyright = QString::fromUtf8(file.readAll());
+  const auto line = [&](const QString& pattern) {
+    return copyright.contains(QRegularExpression(pattern, QRegularExpression::MultilineOption));
+  };
+  EXPECT_TRUE(copyright.startsWith(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+      << Std(copyright);
+  EXPECT_TRUE(line(R"(^Files: \*$)")) << Std(copyright);
+  EXPECT_TRUE(line(R"(^Copyright: \d{4} \S)")) << Std(copyright);
+  // Every file is under the one licence, and the licence's own paragraph says where its text is.
+  EXPECT_EQ(copyright.count(QRegularExpression("^License: GPL-3\\.0-or-later$",
+                                               QRegularExpression::MultilineOption)),
+            2)
+      << Std(copyright);
+  EXPECT_TRUE(line(R"(^ .*"/usr/share/common-licenses/GPL-3"\.$)")) << Std(copyright);
 }
 
 TEST_F(DebPackage, AptResolvesItsDependencies) {

@@ -122,6 +122,7 @@ TEST_F(InstalledTree, MetainfoDescribesTheSameApplication) {
   EXPECT_EQ(Std(launchable), Std(kId + ".desktop"));
   EXPECT_TRUE(QFileInfo::exists(Path("share/applications/" + launchable)));
   EXPECT_EQ(Std(info.texts.value("binary")), "karunedora");
+  EXPECT_EQ(Std(info.texts.value("project_license")), "GPL-3.0-or-later");
 
   // The newest release comes first and is the version being built.
   EXPECT_EQ(Std(info.firstAttribute.value("release@version")), KARU_VERSION);
