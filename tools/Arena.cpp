@@ -118,16 +118,6 @@ std::optional<ArenaOptions> ParseArenaOptions(Arguments args, Io& io, int& statu
   return options;
 }
 
-double MedianMicros(std::vector<std::uint32_t> ns) {
-  const std::size_t middle = ns.size() / 2;
-  std::nth_element(ns.begin(), ns.begin() + middle, ns.end());
-  double median = ns[middle];
-  if (ns.size() % 2 == 0) {
-    median = (median + *std::max_element(ns.begin(), ns.begin() + middle)) / 2;
-  }
-  return median / 1000;
-}
-
 void WriteReport(std::ostream& out, const ArenaOptions& options, const Tally& tally,
                  double seconds) {
   const ArenaSetup& setup = options.setup;
@@ -145,12 +135,12 @@ void WriteReport(std::ostream& out, const ArenaOptions& options, const Tally& ta
       << "mean white count: " << static_cast<double>(tally.whiteStones) / games << '\n';
   for (int level = 1; level <= 5; ++level) {
     if (level != setup.blackLevel && level != setup.whiteLevel) continue;
-    const std::vector<std::uint32_t>& ns = tally.times.byLevel[level];
-    out << "level " << level << " choices: " << ns.size() << '\n';
-    if (ns.empty()) continue;
-    out << "level " << level << " choice median us: " << MedianMicros(ns) << '\n'
+    const TimeHistogram& times = tally.times.byLevel[level];
+    out << "level " << level << " choices: " << times.Count() << '\n';
+    if (times.Count() == 0) continue;
+    out << "level " << level << " choice median us: " << times.MedianNanoseconds() / 1000 << '\n'
         << "level " << level
-        << " choice max us: " << *std::max_element(ns.begin(), ns.end()) / 1000.0 << '\n';
+        << " choice max us: " << static_cast<double>(times.Max().count()) / 1000 << '\n';
   }
   out << "jobs: " << options.jobs << '\n'
       << std::setprecision(3) << "seconds: " << seconds << '\n'

@@ -1,7 +1,6 @@
 #include "ArenaGame.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "ui/HeadlessWindow.h"
 
@@ -27,16 +26,11 @@ int StonesOnBoard(const LiveBoard& board) {
 
 void ChoiceTimes::Add(int level, std::chrono::nanoseconds took) {
   if (level < 1 || level > 5) return;
-  const auto limit = std::numeric_limits<std::uint32_t>::max();
-  const auto ns = std::clamp<std::int64_t>(took.count(), 0, limit);
-  byLevel[level].push_back(static_cast<std::uint32_t>(ns));
+  byLevel[level].Add(took);
 }
 
 void ChoiceTimes::Merge(const ChoiceTimes& other) {
-  for (int level = 1; level <= 5; ++level) {
-    byLevel[level].insert(byLevel[level].end(), other.byLevel[level].begin(),
-                          other.byLevel[level].end());
-  }
+  for (int level = 1; level <= 5; ++level) byLevel[level].Merge(other.byLevel[level]);
 }
 
 std::uint64_t GameSeed(std::uint64_t seed, std::uint64_t index) {

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "TimeHistogram.h"
 
 namespace karu::lab {
 
@@ -17,9 +18,9 @@ struct ArenaSetup {
   std::uint64_t seed = 0;
 };
 
-// How long each choice took, by level 1..5, in nanoseconds.
+// How long each choice took, by level 1..5.
 struct ChoiceTimes {
-  std::array<std::vector<std::uint32_t>, 6> byLevel;
+  std::array<TimeHistogram, 6> byLevel;
 
   void Add(int level, std::chrono::nanoseconds took);
   void Merge(const ChoiceTimes& other);

@@ -53,8 +53,8 @@ constexpr std::array kCommands = {
     games, black level, white level, items, seed,
     black wins, white wins, draws, mean black count, mean white count,
     level L choices                   (for each level in play: choices made, both sides)
-    level L choice median us          (microseconds per choice)
-    level L choice max us
+    level L choice median us          (microseconds per choice, to within 0.4 %)
+    level L choice max us             (exact)
     jobs, seconds, games per second
   With the same --seed every line is the same from run to run and for any --jobs, except the
   timing lines (choice median and max, seconds, games per second) and the jobs line.

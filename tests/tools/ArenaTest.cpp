@@ -86,14 +86,14 @@ TEST(LabArena, AGameRepeatsFromTheSeedAndItsNumber) {
   const std::optional<FinalCounts> first = PlayArenaGame(setup, 3, times, fault);
   ASSERT_TRUE(first) << fault;
   // The flow's computer chose for black, the tool for white.
-  EXPECT_FALSE(times.byLevel[1].empty());
-  EXPECT_FALSE(times.byLevel[2].empty());
+  EXPECT_GT(times.byLevel[1].Count(), 0u);
+  EXPECT_GT(times.byLevel[2].Count(), 0u);
   ChoiceTimes again;
   const std::optional<FinalCounts> second = PlayArenaGame(setup, 3, again, fault);
   ASSERT_TRUE(second) << fault;
   EXPECT_EQ(second->black, first->black);
   EXPECT_EQ(second->white, first->white);
-  EXPECT_EQ(again.byLevel[1].size(), times.byLevel[1].size());
+  EXPECT_EQ(again.byLevel[1].Count(), times.byLevel[1].Count());
   EXPECT_NE(GameSeed(99, 3), GameSeed(99, 4));
   EXPECT_NE(GameSeed(99, 3), GameSeed(100, 3));
 }
