@@ -4,6 +4,8 @@
 #include <limits>
 #include <random>
 
+#include "Excerpt.h"
+
 namespace karu::lab {
 
 std::optional<std::string_view> SplitArguments::Option(std::string_view name) const {
@@ -22,7 +24,7 @@ std::optional<SplitArguments> Split(Arguments args, std::initializer_list<std::s
       continue;
     }
     if (std::find(known.begin(), known.end(), word) == known.end()) {
-      error = "unknown option " + std::string(word);
+      error = "unknown option " + Quoted(word);
       return std::nullopt;
     }
     if (i + 1 == args.size()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Command.h"
+#include "Excerpt.h"
 
 namespace karu::lab {
 
@@ -102,7 +103,7 @@ int Dispatch(Arguments args, Io& io) {
   }
   const Command* command = FindCommand(args[0]);
   if (command == nullptr) {
-    return BadArguments(io, "", "unknown command \"" + std::string(args[0]) + "\"");
+    return BadArguments(io, "", "unknown command " + Quoted(args[0]));
   }
   return command->run(args.subspan(1), io);
 }

@@ -1,5 +1,7 @@
 #include "Position.h"
 
+#include "Excerpt.h"
+
 namespace karu::lab {
 
 std::optional<Position> ParsePosition(std::string_view line, std::string& error) {
@@ -21,13 +23,13 @@ std::optional<Position> ParsePosition(std::string_view line, std::string& error)
         position.squares[i] = Stone::kWhite;
         break;
       default:
-        error = "square " + std::to_string(kAllSquares[i]) + " is '" + std::string(1, line[i]) +
-                "', not '.', 'X' or 'O'";
+        error = "square " + std::to_string(kAllSquares[i]) + " is " +
+                Quoted(line.substr(i, 1), '\'') + ", not '.', 'X' or 'O'";
         return std::nullopt;
     }
   }
   if (line[65] != '1' && line[65] != '2') {
-    error = "the side to move is '" + std::string(1, line[65]) + "', not 1 or 2";
+    error = "the side to move is " + Quoted(line.substr(65, 1), '\'') + ", not 1 or 2";
     return std::nullopt;
   }
   // The centre squares hold stones from the first move to the last; a position without them is

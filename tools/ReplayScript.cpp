@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Arguments.h"
+#include "Excerpt.h"
 #include "board/Squares.h"
 
 namespace karu::lab {
@@ -99,7 +100,7 @@ ScriptLine ParseScriptLine(std::string_view text) {
     ScriptLine line = Line(Kind::kDraws);
     for (std::size_t i = 1; i < words.size(); ++i) {
       const std::optional<double> value = ParseDraw(words[i]);
-      if (!value) return Error("draw \"" + std::string(words[i]) + "\" is not a number in [0, 1)");
+      if (!value) return Error("draw " + Quoted(words[i]) + " is not a number in [0, 1)");
       line.draws.push_back(*value);
     }
     return line;
@@ -119,7 +120,7 @@ ScriptLine ParseScriptLine(std::string_view text) {
   if (command == "start" || command == "retry" || command == "show") {
     return Error(std::string(command) + " takes no value");
   }
-  return Error("unknown command \"" + std::string(command) + "\"");
+  return Error("unknown command " + Quoted(command));
 }
 
 }  // namespace karu::lab
