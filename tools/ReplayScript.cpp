@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -47,7 +48,10 @@ std::optional<double> ParseDraw(std::string_view word) {
   char* end = nullptr;
   errno = 0;
   const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || errno == ERANGE) return std::nullopt;
+  if (end != text.c_str() + text.size()) return std::nullopt;
+  // A range error below 1 is an underflow: a draw as tiny as 4.9e-324 or 1e-400 is the nearest
+  // double (a denormal or 0), as much a draw in [0, 1) as 0 is, unless it was written negative.
+  if (errno == ERANGE && std::signbit(value)) return std::nullopt;
   if (!(value >= 0.0 && value < 1.0)) return std::nullopt;
   return value;
 }

@@ -157,6 +157,10 @@ TEST(LabReplay, BadLinesAreReportedSkippedAndEndWithStatusTwo) {
       "draws inf",
       "draws 0.5x",
       "draws 0.5  0.5",
+      "draws 1e400",
+      "draws 0.99999999999999999999",
+      "draws -1e-400",
+      "draws -4.9e-324",
       " show",
       "show ",
       "end",
@@ -177,13 +181,31 @@ TEST(LabReplay, BadLinesAreReportedSkippedAndEndWithStatusTwo) {
 }
 
 TEST(LabReplay, DrawsAreReadAsStrtodReadsThem) {
-  // 0x1p-1 is 0.5 and 5e-1 too: both open on 53, as 0.5 does.
-  for (const char* value : {"0.5", "5e-1", "0x1p-1", ".5"}) {
-    const LabResult result = Replay("draws 0 0 0.5 " + std::string(value) + "\nstart\nshow\n");
-    EXPECT_EQ(result.status, 0) << value << result.err;
+  struct Case {
+    const char* value;
+    std::size_t line;
+    const char* row;
+  };
+  // The fourth draw opens for the computer, rounded(r × 3): 0.5 goes to the even 2, 53, and so
+  // do 5e-1 and 0x1p-1; a draw too tiny for a normal double (a denormal, or below the smallest
+  // and so 0) is still a draw near 0, and opens on 35.
+  const Case cases[] = {{"0.5", 4, "..XXX..."},
+                        {"5e-1", 4, "..XXX..."},
+                        {"0x1p-1", 4, "..XXX..."},
+                        {".5", 4, "..XXX..."},
+                        {"0", 2, "....X..."},
+                        {"-0", 2, "....X..."},
+                        {"4.9e-324", 2, "....X..."},
+                        {"0x1p-1074", 2, "....X..."},
+                        {"2.2250738585072e-308", 2, "....X..."},
+                        {"1e-400", 2, "....X..."}};
+  for (const Case& c : cases) {
+    const LabResult result = Replay("draws 0 0 0.5 " + std::string(c.value) + "\nstart\nshow\n");
+    EXPECT_EQ(result.status, 0) << c.value << result.err;
+    EXPECT_EQ(result.err, "") << c.value;
     const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_EQ(lines.size(), 14u) << value;
-    EXPECT_EQ(lines[4], "..XXX...") << value;
+    ASSERT_EQ(lines.size(), 14u) << c.value;
+    EXPECT_EQ(lines[c.line], c.row) << c.value;
   }
 }
 
