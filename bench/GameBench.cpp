@@ -28,8 +28,7 @@ void BM_Game(benchmark::State& state) {
     form.UserClickRetry();
     form.UserClickStart();
     for (int guard = 0; guard < 64; ++guard) {
-      const bool over = m.intPass >= 2 || board.ReadCount(kBlack) + board.ReadCount(kWhite) >= 64;
-      if (over || m.intTurn != kWhite) break;
+      if (m.GameOver() || m.intTurn != kWhite) break;
       m.RunLevel(whiteLevel - 1);
       form.UserClickSquare(m.intPos);
       ++moves;

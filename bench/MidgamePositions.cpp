@@ -4,26 +4,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "board/Position.h"
+
 namespace karu::bench {
 
 PreparedPosition::PreparedPosition(RandomSource& random, const std::string& squares, int side)
     : window(random), m(window.Module()) {
   window.form.Load();
-  LiveBoard& board = window.board;
-  for (int i = 0; i < 64; ++i) {
-    const int n = kAllSquares[i];
-    if (squares[i] == 'X') {
-      board.SetStone(n, kBlack);
-    } else if (squares[i] == 'O') {
-      board.SetStone(n, kWhite);
-    } else {
-      board.Empty(n);
-    }
-  }
-  // The turn change from the other side recounts and fills the lists for `side`.
-  m.intTurn = static_cast<std::int16_t>(side == kBlack ? kWhite : kBlack);
-  m.intPass = 0;
-  m.ChangeTurn();
+  SetUpTurn(m, Position::FromText(squares), static_cast<Side>(side));
   if (m.intTurn != side || m.intPass != 0) {
     throw std::runtime_error("midgame position without a move for the side to move: " + squares);
   }

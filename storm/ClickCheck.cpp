@@ -18,7 +18,7 @@ bool EffectMatches(int kind, const ClickRecord& record, const Position& plain,
       int changed = 0;
       for (int n : kAllSquares) {
         if (after[n] == plain[n]) continue;
-        if (!IsCorner(n) || after[n] != mover) return false;
+        if (!IsCorner(n) || after[n] != StoneOf(mover)) return false;
         ++changed;
       }
       return changed <= 1;
@@ -28,13 +28,15 @@ bool EffectMatches(int kind, const ClickRecord& record, const Position& plain,
     case 4: {
       const std::array<bool, 100> area = ItemArea(kind, record.n);
       for (int n : kAllSquares) {
-        if (area[n] && expected[n] != 0) expected[n] = static_cast<std::int8_t>(mover);
+        if (area[n] && expected[n] != Stone::kEmpty) expected.Set(n, StoneOf(mover));
       }
       break;
     }
     case 5:
       for (int n : kAllSquares) {
-        if (expected[n] != 0) expected[n] = static_cast<std::int8_t>(3 - expected[n]);
+        if (expected[n] != Stone::kEmpty) {
+          expected.Set(n, StoneOf(Opponent(static_cast<int>(expected[n]))));
+        }
       }
       break;
     default:
@@ -84,8 +86,9 @@ ClickRecord RecordClick(const Form1& form, std::int16_t n) {
   const LiveBoard& board = m.Board();
   ClickRecord record;
   record.n = n;
-  record.before = ReadPosition(board);
-  record.processed = !form.State().fraSetteiEnabled && IsSquare(n) && record.before[n] == 0;
+  record.before = Position::Of(board);
+  record.processed =
+      !form.State().fraSetteiEnabled && IsSquare(n) && record.before[n] == Stone::kEmpty;
   record.turn = m.intTurn;
   record.legal = record.processed && IsLegal(record.before, m.intTurn, n);
   record.pass = m.intPass;
@@ -102,7 +105,7 @@ ClickRecord RecordClick(const Form1& form, std::int16_t n) {
 ClickOutcome VerifyClick(const ClickRecord& record, const Form1& form) {
   const Module1& m = form.Module();
   const LiveBoard& board = m.Board();
-  const Position after = ReadPosition(board);
+  const Position after = Position::Of(board);
   const std::string where = "click on " + std::to_string(record.n);
 
   const bool unchangedState =
@@ -135,8 +138,8 @@ ClickOutcome VerifyClick(const ClickRecord& record, const Form1& form) {
   if (!EffectMatches(kind, record, plain, after)) {
     Fail(kind == 0 ? check::kMove : check::kEffect,
          where + " (item kind " + std::to_string(kind) + ") by side " +
-             std::to_string(record.turn) + " on " + RowsText(record.before) + " gave " +
-             RowsText(after) + ", the move alone gives " + RowsText(plain));
+             std::to_string(record.turn) + " on " + record.before.Rows("/") + " gave " +
+             after.Rows("/") + ", the move alone gives " + plain.Rows("/"));
   }
 
   const int other = 3 - record.turn;
@@ -154,7 +157,7 @@ ClickOutcome VerifyClick(const ClickRecord& record, const Form1& form) {
   if (board.CountText(kBlack) != std::to_string(CountStones(after, kBlack)) ||
       board.CountText(kWhite) != std::to_string(CountStones(after, kWhite))) {
     Fail(check::kRecount, where + ": counts " + board.CountText(kBlack) + " and " +
-                              board.CountText(kWhite) + " on " + RowsText(after));
+                              board.CountText(kWhite) + " on " + after.Rows("/"));
   }
   if (m.strCand != CandidateLists(after, turn)) {
     Fail(check::kCandidates, where + ": the candidate lists miss the legal squares");

@@ -50,7 +50,7 @@ StormEvent EventGenerator::EndOrClose() {
 
 StormEvent EventGenerator::Square(const Form1& form) {
   const std::vector<int> legal =
-      LegalSquares(ReadPosition(form.Module().Board()), form.Module().intTurn);
+      LegalSquares(Position::Of(form.Module().Board()), form.Module().intTurn);
   if (legal.empty() || Draw() < 0.2) return AnySquare();
   StormEvent event;
   event.kind = EventKind::kSquare;
@@ -69,10 +69,7 @@ std::optional<StormEvent> EventGenerator::Next(const Form1& form) {
     if (r < 0.99) return StormEvent{EventKind::kRetry};
     return EndOrClose();
   }
-  const Module1& m = form.Module();
-  const bool over =
-      m.intPass >= 2 || m.Board().ReadCount(kBlack) + m.Board().ReadCount(kWhite) >= 64;
-  if (over) {
+  if (form.Module().GameOver()) {
     if (r < 0.5) return StormEvent{EventKind::kRetry};
     if (r < 0.52) return EndOrClose();
     if (r < 0.9) return AnySquare();

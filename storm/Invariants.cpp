@@ -51,18 +51,6 @@ void CheckItems(const Form1& form, GameTrack& track) {
 
 }  // namespace
 
-std::string RowsText(const Position& position) {
-  std::string text;
-  for (int row = 1; row <= 8; ++row) {
-    if (row > 1) text += '/';
-    for (int column = 1; column <= 8; ++column) {
-      const int stone = position[row * 10 + column];
-      text += stone == 1 ? 'X' : stone == 2 ? 'O' : '.';
-    }
-  }
-  return text;
-}
-
 std::pair<std::string, Colour> TurnMessage(int side, bool afterPass) {
   if (side == kWhite) {
     return {afterPass ? text::kBlackPassedWhiteTurn : text::kWhiteTurn, kWhiteColour};
@@ -127,9 +115,9 @@ void CheckPreGame(const Form1& form) {
   if (!c.fraSetteiEnabled || !c.cmdStartEnabled) {
     Fail(check::kPreGame, "settings or start button locked before a game");
   }
-  const Position position = ReadPosition(board);
-  if (position != OpeningPosition()) {
-    Fail(check::kPreGame, "board before a game: " + RowsText(position));
+  const Position position = Position::Of(board);
+  if (position != Position::Opening()) {
+    Fail(check::kPreGame, "board before a game: " + position.Rows("/"));
   }
   if (board.CountText(kBlack) != "2" || board.CountText(kWhite) != "2") {
     Fail(check::kPreGame,
@@ -161,11 +149,11 @@ void CheckRunning(const Form1& form, GameTrack& track, bool topLevel) {
   }
   CheckItems(form, track);
 
-  const Position position = ReadPosition(board);
+  const Position position = Position::Of(board);
   if (track.moves == 0) {
-    if (position != OpeningPosition() || board.CountText(kBlack) != "2" ||
+    if (position != Position::Opening() || board.CountText(kBlack) != "2" ||
         board.CountText(kWhite) != "2" || m.intTurn != kBlack || m.intPass != 0) {
-      Fail(check::kMove, "a game without a move: " + RowsText(position));
+      Fail(check::kMove, "a game without a move: " + position.Rows("/"));
     }
     if (board.MessageText() != text::kRefused) {
       CheckMessage(form, TurnMessage(kBlack, false), "at the start");
@@ -181,7 +169,7 @@ void CheckRunning(const Form1& form, GameTrack& track, bool topLevel) {
   if (board.CountText(kBlack) != std::to_string(black) ||
       board.CountText(kWhite) != std::to_string(white)) {
     Fail(check::kRecount, "counts " + board.CountText(kBlack) + " and " + board.CountText(kWhite) +
-                              " on " + RowsText(position));
+                              " on " + position.Rows("/"));
   }
   if (m.intTurn != kBlack && m.intTurn != kWhite) {
     Fail(check::kTurn, "intTurn " + std::to_string(m.intTurn) + " during a game");
@@ -191,14 +179,14 @@ void CheckRunning(const Form1& form, GameTrack& track, bool topLevel) {
     std::string got;
     for (int k = 1; k <= 8; ++k) got += " " + std::to_string(k) + ":" + m.strCand[k];
     Fail(check::kCandidates, "candidate lists" + got + " for side " + std::to_string(m.intTurn) +
-                                 " on " + RowsText(position));
+                                 " on " + position.Rows("/"));
   }
   const bool turnCanMove = !LegalSquares(position, m.intTurn).empty();
   const bool otherCanMove = !LegalSquares(position, 3 - m.intTurn).empty();
   const bool over = m.intPass == 2;
   if (over != (!turnCanMove && !otherCanMove) || (!over && !turnCanMove)) {
     Fail(check::kTurn, "intPass " + std::to_string(m.intPass) + " with side " +
-                           std::to_string(m.intTurn) + " to move on " + RowsText(position));
+                           std::to_string(m.intTurn) + " to move on " + position.Rows("/"));
   }
   if (over) {
     CheckMessage(form, ResultMessage(position), "after the game");

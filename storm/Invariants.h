@@ -49,9 +49,6 @@ inline constexpr const char* kOutside = "outside-handler";
 inline constexpr const char* kDropped = "click-in-pause";
 }  // namespace check
 
-// Eight rows joined by '/': '.' empty, 'X' black, 'O' white.
-std::string RowsText(const Position& position);
-
 // Holds at every moment any code of the window can be seen from outside: valid captions, stone
 // colours and count texts, the pass counter in range, the trial flag down, coherent settings.
 void CheckAlways(const Form1& form);

@@ -11,13 +11,16 @@ constexpr int kSteps[8] = {-11, -10, -9, -1, 1, 9, 10, 11};
 
 bool Off(int n) { return n < 11 || n > 88 || n % 10 == 0 || n % 10 == 9; }
 
+// 0 empty, 1 black, 2 white.
+int At(const Position& position, int n) { return static_cast<int>(position[n]); }
+
 // Stones of the opponent that a stone of `side` on n would turn along `step`; 0 when the line does
 // not close.
 int Closes(const Position& position, int side, int n, int step) {
   int run = 0;
   for (int at = n + step; !Off(at); at += step) {
-    if (position[at] == 0) return 0;
-    if (position[at] == side) return run;
+    if (At(position, at) == 0) return 0;
+    if (At(position, at) == side) return run;
     ++run;
   }
   return 0;
@@ -25,31 +28,14 @@ int Closes(const Position& position, int side, int n, int step) {
 
 }  // namespace
 
-Position ReadPosition(const LiveBoard& board) {
-  Position position{};
-  for (int n = 11; n <= 88; ++n) {
-    if (Off(n)) continue;
-    const Stone stone = board.Read(n);
-    position[n] = stone == Stone::kBlack ? 1 : stone == Stone::kWhite ? 2 : 0;
-  }
-  return position;
-}
-
-Position OpeningPosition() {
-  Position position{};
-  position[44] = 1;
-  position[55] = 1;
-  position[45] = 2;
-  position[54] = 2;
-  return position;
-}
-
 int CountStones(const Position& position, int side) {
-  return static_cast<int>(std::count(position.begin(), position.end(), side));
+  int count = 0;
+  for (int n = 11; n <= 88; ++n) count += !Off(n) && At(position, n) == side ? 1 : 0;
+  return count;
 }
 
 bool IsLegal(const Position& position, int side, int n) {
-  if (Off(n) || position[n] != 0 || (side != 1 && side != 2)) return false;
+  if (Off(n) || At(position, n) != 0 || (side != 1 && side != 2)) return false;
   return std::any_of(std::begin(kSteps), std::end(kSteps),
                      [&](int step) { return Closes(position, side, n, step) > 0; });
 }
@@ -66,9 +52,9 @@ Position Play(const Position& position, int side, int n) {
   Position after = position;
   for (int step : kSteps) {
     const int run = Closes(position, side, n, step);
-    for (int i = 1; i <= run; ++i) after[n + i * step] = static_cast<std::int8_t>(side);
+    for (int i = 1; i <= run; ++i) after.Set(n + i * step, static_cast<Stone>(side));
   }
-  after[n] = static_cast<std::int8_t>(side);
+  after.Set(n, static_cast<Stone>(side));
   return after;
 }
 

@@ -5,18 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "board/LiveBoard.h"
+#include "board/Position.h"
 
 // The rules once more, written apart from the game's own procedures and in another shape (square
 // steps over a bordered grid instead of columns and rows), so that the storm can tell whether the
 // game did the right thing.
 namespace karu::storm {
 
-// Indexed by square number: 0 empty, 1 black, 2 white; every other index stays 0.
-using Position = std::array<std::int8_t, 100>;
+// Sides are 1 black and 2 white, as in the game.
+using karu::Position;
 
-Position ReadPosition(const LiveBoard& board);
-Position OpeningPosition();
 int CountStones(const Position& position, int side);
 
 bool IsLegal(const Position& position, int side, int n);

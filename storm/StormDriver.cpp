@@ -220,13 +220,13 @@ void StormDriver::EnterClick(std::int16_t n) {
       Fail(check::kComputer, "the computer played on " + std::to_string(n) + " for side " +
                                  std::to_string(m.intTurn) + ", not its own");
     }
-    const Position position = ReadPosition(m.Board());
+    const Position position = Position::Of(m.Board());
     if (!IsLegal(position, m.intTurn, n)) {
       Fail(check::kComputer, "the computer chose " + std::to_string(n) +
-                                 ", not a legal square, on " + RowsText(position));
+                                 ", not a legal square, on " + position.Rows("/"));
     }
     if (parent.event == EventKind::kStart && !parent.isClick &&
-        (position != OpeningPosition() || (n != 35 && n != 46 && n != 53 && n != 64))) {
+        (position != Position::Opening() || (n != 35 && n != 46 && n != 53 && n != 64))) {
       Fail(check::kComputer, "the computer opened on " + std::to_string(n));
     }
     if (parent.isClick && !parent.verified) {

@@ -62,7 +62,7 @@ std::optional<FinalCounts> PlayArenaGame(const ArenaSetup& setup, std::uint64_t 
   // game is over.
   form.UserClickStart();
   for (;;) {
-    if (m.intPass >= 2 || board.ReadCount(kBlack) + board.ReadCount(kWhite) >= 64) break;
+    if (m.GameOver()) break;
     if (m.intTurn != kWhite) {
       fault = "black is to move, but the computer did not play";
       return std::nullopt;

@@ -5,7 +5,8 @@
 
 #include "Arguments.h"
 #include "Command.h"
-#include "Position.h"
+#include "PositionLine.h"
+#include "board/Position.h"
 #include "ui/HeadlessWindow.h"
 
 namespace karu::lab {
@@ -28,7 +29,7 @@ int RunChoose(Arguments args, Io& io) {
   int status = kOk;
   std::string line;
   for (int lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
-    const std::optional<Position> position = ParsePosition(line, error);
+    const std::optional<PositionLine> position = ParsePositionLine(line, error);
     if (!position) {
       io.err << "error: line " << lineNumber << ": " << error << '\n';
       status = kBadInput;
@@ -36,8 +37,8 @@ int RunChoose(Arguments args, Io& io) {
     }
     // Nothing of the previous position carries over into this one.
     static_cast<GameState&>(m) = GameState{};
-    SetUpTurn(m, *position);
-    if (m.intHits == 0) {
+    SetUpTurn(m, position->position, position->side);
+    if (m.intTurn != position->side || m.intPass != 0) {
       io.out << "pass\n";
     } else {
       m.RunLevel(*level - 1);

@@ -31,26 +31,22 @@ class Perft::Ply {
 
 Perft::Perft(int maxDepth) {
   AddPlies(maxDepth);
-  HandTo(kBlack);
+  HandTo(Position::Opening(), kBlack);
 }
 
-Perft::Perft(int maxDepth, const Position& root) {
+Perft::Perft(int maxDepth, const Position& root, Side side) {
   AddPlies(maxDepth);
-  SetUpTurn(plies_[0]->Module(), root);
-  HandTo(root.side);
+  HandTo(root, side);
 }
 
 void Perft::AddPlies(int maxDepth) {
   for (int ply = 0; ply <= maxDepth; ++ply) plies_.push_back(std::make_unique<Ply>());
 }
 
-void Perft::HandTo(int side) {
-  // As the turn change after the other side's move: recount, scan, and pass when it must.
-  Module1& root = plies_[0]->Module();
-  root.intTurn = static_cast<std::int16_t>(side == kBlack ? kWhite : kBlack);
-  root.intPass = 0;
-  root.ChangeTurn();
-  rootPass_ = root.intPass == 1;
+void Perft::HandTo(const Position& root, Side side) {
+  Module1& m = plies_[0]->Module();
+  SetUpTurn(m, root, side);
+  rootPass_ = m.intPass == 1;
 }
 
 Perft::~Perft() = default;
@@ -60,7 +56,7 @@ std::uint64_t Perft::Count(int depth) { return Count(0, depth, rootPass_); }
 std::uint64_t Perft::Count(int ply, int depth, bool passPending) {
   if (depth == 0) return 1;
   Module1& m = plies_[ply]->Module();
-  if (m.intPass >= 2) return 0;
+  if (m.GameOver()) return 0;
   // The pass changes nothing on the board, so the same node goes on to the next depth.
   if (passPending) return Count(ply, depth - 1, false);
 

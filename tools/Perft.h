@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Position.h"
+#include "board/Position.h"
+#include "board/Side.h"
 
 namespace karu::lab {
 
@@ -15,9 +16,9 @@ class Perft {
  public:
   // The opening position with black to move.
   explicit Perft(int maxDepth);
-  // The given position as the turn change hands it to its side to move, passing for that side
-  // when it has no legal square.
-  Perft(int maxDepth, const Position& root);
+  // The given position as the turn change hands it to `side`, passing for that side when it has
+  // no legal square.
+  Perft(int maxDepth, const Position& root, Side side);
   ~Perft();
 
   // Sequences of length depth (at most maxDepth) from the root.
@@ -30,7 +31,7 @@ class Perft {
  private:
   class Ply;
   void AddPlies(int maxDepth);
-  void HandTo(int side);
+  void HandTo(const Position& root, Side side);
   std::uint64_t Count(int ply, int depth, bool passPending);
 
   std::vector<std::unique_ptr<Ply>> plies_;

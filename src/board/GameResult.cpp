@@ -3,10 +3,12 @@
 
 namespace karu {
 
+bool Module1::GameOver() const {
+  return intPass >= 2 || board_.ReadCount(kWhite) + board_.ReadCount(kBlack) >= 64;
+}
+
 void Module1::JudgeGame() {
-  const bool over =
-      intPass >= 2 || board_.ReadCount(kWhite) + board_.ReadCount(kBlack) >= 64;
-  if (over) {
+  if (GameOver()) {
     if (board_.ReadCount(kWhite) < board_.ReadCount(kBlack)) {
       board_.ShowMessage(text::kBlackWins, kBlackColour);
     } else if (board_.ReadCount(kWhite) > board_.ReadCount(kBlack)) {

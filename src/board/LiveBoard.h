@@ -24,7 +24,8 @@ class BoardObserver {
 class LiveBoard {
  public:
   LiveBoard();
-  // A copy is a private scratch board: it tells no observer.
+  // A board made as a copy has no observer. Assigning to a board keeps its observer and tells it
+  // of every square, both counts and the message, as all of them may have changed.
   LiveBoard(const LiveBoard& other);
   LiveBoard& operator=(const LiveBoard& other);
 

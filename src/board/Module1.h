@@ -39,6 +39,8 @@ class Module1 : public GameState {
   // move class; intHits ends as the sum of their closing directions, 0 when the side must pass.
   void ScanCandidates();
   void JudgeGame();
+  // Two passes in a row, or the counts shown add up to a full board.
+  bool GameOver() const;
   void ResetBoard();
 
   // com/: move classes and candidate lists.
@@ -87,8 +89,6 @@ class Module1 : public GameState {
 
   LiveBoard& Board() { return board_; }
   const LiveBoard& Board() const { return board_; }
-  RandomSource& Random() { return random_; }
-  Controls& Window() { return controls_; }
 
  private:
   LiveBoard& board_;

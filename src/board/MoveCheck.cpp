@@ -2,15 +2,6 @@
 
 namespace karu {
 
-namespace {
-// Stone of the opponent of side s; a side that is neither black nor white has no opponent.
-Stone OpponentStone(int side) {
-  if (side == kBlack) return Stone::kWhite;
-  if (side == kWhite) return Stone::kBlack;
-  return Stone::kEmpty;
-}
-}  // namespace
-
 void Module1::ScanDirections() {
   intX = static_cast<std::int16_t>(intPos % 10);
   intY = static_cast<std::int16_t>(intPos / 10);
@@ -30,8 +21,9 @@ void Module1::ScanDirections() {
 
 void Module1::TryLine() {
   const int side = intTurn;
-  const Stone opponent = OpponentStone(side);
-  if (opponent == Stone::kEmpty) return;
+  // A turn that is neither black's nor white's has no opponent, and so no line.
+  if (StoneOrEmpty(side) == Stone::kEmpty) return;
+  const Stone opponent = StoneOf(Opponent(side));
 
   int c = intX + intDX;
   int r = intY + intDY;

@@ -48,14 +48,12 @@ class SeededRandom : public RandomSource {
 // owner, which may end the run, and otherwise answers 0.
 class ScriptedRandom : public RandomSource {
  public:
-  explicit ScriptedRandom(std::vector<double> values = {},
-                          std::function<void()> onDry = nullptr)
+  explicit ScriptedRandom(std::vector<double> values = {}, std::function<void()> onDry = nullptr)
       : values_(std::move(values)), onDry_(std::move(onDry)) {}
   double Rnd() override;
   void Randomize() override { ++reseeds_; }
 
   void Append(double value) { values_.push_back(value); }
-  void SetOnDry(std::function<void()> onDry) { onDry_ = std::move(onDry); }
   std::size_t Remaining() const { return values_.size() - next_; }
   std::size_t Drawn() const { return next_; }
   int Reseeds() const { return reseeds_; }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "board/Side.h"
+
 namespace karu {
 
 // Colours are 0xBBGGRR, blue in the high byte.
@@ -11,16 +13,8 @@ inline constexpr Colour kBlackColour = 0x000000;
 inline constexpr Colour kWhiteColour = 0xFFFFFF;
 inline constexpr Colour kPromptColour = 0x80C0FF;
 
-// Side codes.
-inline constexpr std::int16_t kBlack = 1;
-inline constexpr std::int16_t kWhite = 2;
-
-enum class Stone : std::uint8_t { kEmpty = 0, kBlack = 1, kWhite = 2 };
-
 // A square is row * 10 + column, rows and columns 1..8.
-constexpr bool IsSquare(int n) {
-  return n >= 11 && n <= 88 && n % 10 >= 1 && n % 10 <= 8;
-}
+constexpr bool IsSquare(int n) { return n >= 11 && n <= 88 && n % 10 >= 1 && n % 10 <= 8; }
 constexpr bool IsCorner(int n) { return n == 11 || n == 18 || n == 81 || n == 88; }
 constexpr bool OnBoard(int column, int row) {
   return column >= 1 && column <= 8 && row >= 1 && row <= 8;
@@ -35,15 +29,16 @@ struct Direction {
 
 // The one order in which the eight directions are always visited: up, right, down, left,
 // up-right, down-right, down-left, up-left.
-inline constexpr std::array<Direction, 8> kDirections = {{
-    {0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
+inline constexpr std::array<Direction, 8> kDirections = {
+    {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
 
 // All 64 squares, row by row from row 1, within a row from column 1.
 inline constexpr std::array<std::int16_t, 64> kAllSquares = [] {
   std::array<std::int16_t, 64> squares{};
   int i = 0;
   for (int row = 1; row <= 8; ++row) {
-    for (int column = 1; column <= 8; ++column) squares[i++] = static_cast<std::int16_t>(row * 10 + column);
+    for (int column = 1; column <= 8; ++column)
+      squares[i++] = static_cast<std::int16_t>(row * 10 + column);
   }
   return squares;
 }();

@@ -22,9 +22,12 @@ inline constexpr const char* kWhitePerfect = "白の完全勝利です！";
 inline constexpr const char* kBlackPerfect = "黒の完全勝利です！";
 
 // Item messages by kind 1..5 (index 0 unused).
-inline constexpr const char* kItemMessages[6] = {
-    "", "コーナーアタック！", "スクウェアアタック！", "マルチアタック！", "クロスアタック！",
-    "リバースアタック！"};
+inline constexpr const char* kItemMessages[6] = {"",
+                                                 "コーナーアタック！",
+                                                 "スクウェアアタック！",
+                                                 "マルチアタック！",
+                                                 "クロスアタック！",
+                                                 "リバースアタック！"};
 
 // Player name labels.
 inline constexpr const char* kNameBlack = "黒";
@@ -40,7 +43,6 @@ inline constexpr const char* kCmdStart = "ゲーム開始(&S)";
 inline constexpr const char* kCmdRetry = "リトライ(&R)";
 inline constexpr const char* kCmdEnd = "ゲーム終了(&E)";
 inline constexpr const char* kFraSettei = "設定";
-inline constexpr const char* kFraCom = "Frame1";
 inline constexpr const char* kOptAite[2] = {"1ＰｖｓＣＯＭ", "1Ｐｖｓ2Ｐ"};
 inline constexpr const char* kOptCpu[2] = {"ＣＯＭ先攻", "ＣＯＭ後攻"};
 inline constexpr const char* kLabel1 = "中：";

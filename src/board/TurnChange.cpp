@@ -24,7 +24,7 @@ void Module1::ChangeTurn() {
     board_.WriteCount(side, board_.ReadCount(side) + 1);
   }
 
-  intTurn = intTurn == kBlack ? kWhite : kBlack;
+  intTurn = Opponent(intTurn);
   ScanCandidates();
 
   if (intHits != 0) {

@@ -1,20 +1,23 @@
 #include <array>
 
 #include "board/Module1.h"
+#include "board/MoveClasses.h"
 
 namespace karu {
 
 namespace {
-using ClassOrder = std::array<int, 8>;
+using ClassOrder = std::array<MoveClass, kMoveClassCount>;
 
 // Level 1 prefers every edge square and the second ring to the central block; level 2 the
 // central block to the squares next to a corner and to the second ring. Both take X-squares last.
-constexpr ClassOrder kLevel1Order = {1, 2, 3, 6, 7, 4, 5, 8};
-constexpr ClassOrder kLevel2Order = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr ClassOrder kLevel1Order = {kCorner,     kEdgeA,        kEdgeB,      kEdgeC,
+                                     kSecondRing, kCentreCorner, kCentreSide, kXSquare};
+constexpr ClassOrder kLevel2Order = {kCorner,     kEdgeA, kEdgeB,      kCentreCorner,
+                                     kCentreSide, kEdgeC, kSecondRing, kXSquare};
 
 // One pick from the first class in the order that has a candidate; nothing when none has.
 void PickFromFirstClass(Module1& m, const ClassOrder& order) {
-  for (int moveClass : order) {
+  for (MoveClass moveClass : order) {
     if (m.strCand[moveClass].empty()) continue;
     m.intPos = m.PickCandidate(m.strCand[moveClass]).square;
     return;

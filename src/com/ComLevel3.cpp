@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/Module1.h"
+#include "board/MoveClasses.h"
 #include "com/EdgeLook.h"
 
 namespace karu {
@@ -9,8 +10,8 @@ namespace karu {
 // mark, or any square of the central block and the second ring. Never an X-square.
 void Module1::ComLevel3() {
   blnNoMove = false;
-  for (int moveClass = 1;; ++moveClass) {
-    if (moveClass == 8) {
+  for (int moveClass = kCorner;; ++moveClass) {
+    if (moveClass == kXSquare) {
       blnNoMove = true;
       return;
     }
@@ -18,7 +19,7 @@ void Module1::ComLevel3() {
     while (!copy.empty()) {
       const Pick pick = PickCandidate(copy);
       intPos = pick.square;
-      if (moveClass == 1 || moveClass == 4 || moveClass == 5 || moveClass == 7) return;
+      if (!IsEdgeClass(moveClass)) return;
       // A rejected edge square is not drawn again.
       copy = RemoveCandidate(copy, pick.index);
       intEdgeRisk = 0;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/Module1.h"
+#include "board/MoveClasses.h"
 #include "com/EdgeLook.h"
 #include "com/TrialBoard.h"
 
@@ -17,25 +18,25 @@ void Module1::ComLevel4() {
   intBest = 0;
   intMin = kNoScore;
   blnNoMove = false;
-  for (int moveClass = 1; moveClass <= 7; ++moveClass) {
+  for (int moveClass = kCorner; moveClass < kXSquare; ++moveClass) {
     std::string copy = strCand[moveClass];
     while (!copy.empty()) {
       const Pick pick = PickCandidate(copy);
       intPos = pick.square;
       const std::int16_t candidate = pick.square;
       copy = RemoveCandidate(copy, pick.index);
-      if (moveClass == 1) {
+      if (moveClass == kCorner) {
         blnTrial = false;
         return;
       }
 
       intBlackScore = 0;
       intWhiteScore = 0;
-      if (moveClass == 2 || moveClass == 3 || moveClass == 6) {
+      if (IsEdgeClass(moveClass)) {
         intEdgeRisk = 0;
         LookBothWaysAlongEdge(*this);
         if (intEdgeRisk == 1) continue;
-        const std::int16_t offset = moveClass == 2 ? -5 : moveClass == 3 ? -4 : 0;
+        const std::int16_t offset = moveClass == kEdgeA ? -5 : moveClass == kEdgeB ? -4 : 0;
         intBlackScore = offset;
         intWhiteScore = offset;
       }

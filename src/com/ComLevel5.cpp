@@ -2,6 +2,7 @@
 #include <string>
 
 #include "board/Module1.h"
+#include "board/MoveClasses.h"
 #include "com/EdgeLook.h"
 #include "com/TrialBoard.h"
 
@@ -68,21 +69,21 @@ void Module1::ComLevel5() {
   intBest = 0;
   intMin = kNoScore;
   blnNoMove = false;
-  for (int moveClass = 1; moveClass <= 7; ++moveClass) {
+  for (int moveClass = kCorner; moveClass < kXSquare; ++moveClass) {
     std::string copy = strCand[moveClass];
     while (!copy.empty()) {
       const Pick pick = PickCandidate(copy);
       intPos = pick.square;
       const std::int16_t candidate = pick.square;
       copy = RemoveCandidate(copy, pick.index);
-      if (moveClass == 1) {
+      if (moveClass == kCorner) {
         blnTrial = false;
         return;
       }
 
       intBlackScore = 0;
       intWhiteScore = 0;
-      if (moveClass == 2 || moveClass == 3 || moveClass == 6) {
+      if (IsEdgeClass(moveClass)) {
         intEdgeRisk = 0;
         intEdgeCorner = 0;
         intEdgeTouch = 0;
@@ -93,7 +94,7 @@ void Module1::ComLevel5() {
           blnTrial = false;
           return;
         }
-        if (moveClass == 6 && intEdgeRisk >= 2) {
+        if (moveClass == kEdgeC && intEdgeRisk >= 2) {
           blnTrial = false;
           return;
         }
@@ -122,7 +123,7 @@ void Module1::ComLevel5() {
     return;
   }
 
-  std::string xSquares = strCand[8];
+  std::string xSquares = strCand[kXSquare];
   while (!xSquares.empty()) {
     const Pick pick = PickCandidate(xSquares);
     intPos = pick.square;

@@ -5,8 +5,7 @@
 namespace karu {
 
 void Module1::EdgeLook() {
-  const Stone own = intTurn == kBlack ? Stone::kBlack : Stone::kWhite;
-  const Stone opposing = own == Stone::kBlack ? Stone::kWhite : Stone::kBlack;
+  const Stone opposing = StoneOf(Opponent(intTurn));
 
   int x = intX + intDX;
   int y = intY + intDY;

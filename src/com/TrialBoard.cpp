@@ -31,8 +31,8 @@ void Module1::FillTrialBoard() {
 }
 
 void Module1::TrialLine() {
-  const std::int16_t mover = intTurn == kBlack ? kBlack : kWhite;
-  const std::int16_t opponent = mover == kBlack ? kWhite : kBlack;
+  const Side mover = AsSide(intTurn);
+  const Side opponent = Opponent(mover);
 
   const int x = intX + intDX;
   const int y = intY + intDY;
@@ -63,7 +63,7 @@ void Module1::TrialMobility() {
   const std::int16_t run = intBan[y * 10 + x];
   if (run == 0) return;
   // A run of one colour closed by the other colour is a move for the closing side.
-  const std::int16_t closer = run == kWhite ? kBlack : kWhite;
+  const Side closer = Opponent(run);
   for (;;) {
     x += intDX;
     y += intDY;

@@ -2,17 +2,34 @@
 #include <cstdint>
 
 #include "board/Module1.h"
+#include "board/MoveClasses.h"
+#include "board/Squares.h"
 #include "items/ItemKinds.h"
 
 namespace karu {
 
 namespace {
-// The second ring without the X-squares, and the outer edge without the corners, in the order
-// the draws index them.
+// The squares of the ring zone and of the edge zone, in the order the draws index them.
 constexpr std::array<std::int16_t, 16> kRingTable = {73, 23, 24, 25, 26, 74, 32, 42,
                                                      52, 62, 75, 37, 47, 57, 67, 76};
 constexpr std::array<std::int16_t, 24> kEdgeTable = {
     84, 12, 13, 14, 15, 16, 17, 85, 21, 31, 41, 51, 61, 71, 86, 28, 38, 48, 58, 68, 78, 87, 82, 83};
+
+// Each table holds every square of its zone once and nothing else.
+constexpr bool HoldsZone(const auto& table, Zone zone) {
+  std::size_t inZone = 0;
+  for (int n : kAllSquares) inZone += ZoneOf(n) == zone ? 1 : 0;
+  if (table.size() != inZone) return false;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (ZoneOf(table[i]) != zone) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (table[j] == table[i]) return false;
+    }
+  }
+  return true;
+}
+static_assert(HoldsZone(kRingTable, Zone::kRing));
+static_assert(HoldsZone(kEdgeTable, Zone::kEdge));
 
 std::int16_t Draw(RandomSource& random, const auto& table) {
   return table[items::Truncated(random.Rnd(), static_cast<int>(table.size()))];

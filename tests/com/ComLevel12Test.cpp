@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ComTestSupport.h"
-#include "com/MoveClasses.h"
+#include "board/MoveClasses.h"
 
 namespace karu::test {
 namespace {

@@ -27,10 +27,7 @@ Rows Row1(const std::string& row) {
 }
 
 bool SetUpTurn(Game& game, const Rows& rows, int side) {
-  PlaceRows(game.board, rows);
-  game.m.intTurn = static_cast<std::int16_t>(side == kBlack ? kWhite : kBlack);
-  game.m.intPass = 0;
-  game.m.ChangeTurn();
+  karu::SetUpTurn(game.m, ToPosition(rows), static_cast<Side>(side));
   return game.m.intTurn == side && game.m.intPass == 0;
 }
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "ComTestSupport.h"
+#include "board/MoveClasses.h"
 #include "com/EdgeLook.h"
-#include "com/MoveClasses.h"
 
 namespace karu::test {
 namespace {

@@ -36,8 +36,7 @@ bool PlayGame(int level, int computerSide, int game) {
 
   karu::Module1& m = form.Module();
   for (int turn = 0; turn < 100 && m.intPass < 2; ++turn) {
-    const std::vector<int> legal =
-        karu::storm::LegalSquares(karu::storm::ReadPosition(board), m.intTurn);
+    const std::vector<int> legal = karu::storm::LegalSquares(karu::Position::Of(board), m.intTurn);
     if (legal.empty()) break;
     const auto pick = static_cast<std::size_t>(personRandom.Rnd() * legal.size());
     form.UserClickSquare(static_cast<std::int16_t>(legal[pick]));

@@ -6,12 +6,6 @@
 namespace karu::storm {
 namespace {
 
-Position FromRows(const test::Rows& rows) {
-  LiveBoard board;
-  test::PlaceRows(board, rows);
-  return ReadPosition(board);
-}
-
 std::vector<int> AreaSquares(int kind, int n) {
   const std::array<bool, 100> area = ItemArea(kind, n);
   std::vector<int> squares;
@@ -22,7 +16,7 @@ std::vector<int> AreaSquares(int kind, int n) {
 }
 
 TEST(ReferenceRules, OpeningMovesAndACapture) {
-  const Position opening = OpeningPosition();
+  const Position opening = Position::Opening();
   EXPECT_EQ(LegalSquares(opening, 1), (std::vector<int>{35, 46, 53, 64}));
   EXPECT_EQ(LegalSquares(opening, 2), (std::vector<int>{34, 43, 56, 65}));
   const Position after = Play(opening, 1, 35);
@@ -34,17 +28,17 @@ TEST(ReferenceRules, OpeningMovesAndACapture) {
 }
 
 TEST(ReferenceRules, LinesCloseOnlyOnAStoneOfTheMover) {
-  const Position position = FromRows({"XOO.OOX.", "O.......", "O.......", "X.......", "........",
-                                      "........", "........", "OOOOOOO."});
+  const Position position = test::ToPosition({"XOO.OOX.", "O.......", "O.......", "X.......",
+                                              "........", "........", "........", "OOOOOOO."});
   // 14 closes leftwards only when 11 is black; 88 faces a white run that reaches the edge.
   EXPECT_TRUE(IsLegal(position, 1, 14));
   EXPECT_FALSE(IsLegal(position, 1, 88));
   const Position after = Play(position, 1, 14);
-  EXPECT_EQ(after[12], 1);
-  EXPECT_EQ(after[13], 1);
-  EXPECT_EQ(after[15], 1) << "the run 15, 16 closes on 17's black stone";
-  EXPECT_EQ(after[16], 1);
-  EXPECT_EQ(after[21], 2) << "no line from 14 through column 1";
+  EXPECT_EQ(after[12], Stone::kBlack);
+  EXPECT_EQ(after[13], Stone::kBlack);
+  EXPECT_EQ(after[15], Stone::kBlack) << "the run 15, 16 closes on 17's black stone";
+  EXPECT_EQ(after[16], Stone::kBlack);
+  EXPECT_EQ(after[21], Stone::kWhite) << "no line from 14 through column 1";
   EXPECT_EQ(LegalSquares(position, 2), (std::vector<int>{18, 51}));
 }
 
@@ -61,7 +55,7 @@ TEST(ReferenceRules, MoveClassesFollowTheBoardsGeometry) {
 }
 
 TEST(ReferenceRules, CandidateListsByClassInAscendingOrder) {
-  const std::array<std::string, 9> lists = CandidateLists(OpeningPosition(), 1);
+  const std::array<std::string, 9> lists = CandidateLists(Position::Opening(), 1);
   EXPECT_EQ(lists[5], "35465364");
   for (int k : {0, 1, 2, 3, 4, 6, 7, 8}) EXPECT_EQ(lists[k], "") << k;
 }

@@ -13,7 +13,7 @@ namespace {
 bool Running(const Form1& form) { return !form.State().fraSetteiEnabled; }
 
 int Stones(const Form1& form) {
-  const Position position = ReadPosition(form.Module().Board());
+  const Position position = Position::Of(form.Module().Board());
   return CountStones(position, kBlack) + CountStones(position, kWhite);
 }
 

@@ -6,44 +6,29 @@
 
 namespace karu::test {
 
-void PlaceRows(LiveBoard& board, const Rows& rows) {
-  for (int row = 1; row <= 8; ++row) {
-    for (int column = 1; column <= 8; ++column) {
-      const int n = row * 10 + column;
-      switch (rows[row - 1].at(column - 1)) {
-        case 'X':
-          board.SetStone(n, kBlack);
-          break;
-        case 'O':
-          board.SetStone(n, kWhite);
-          break;
-        default:
-          board.Empty(n);
-      }
-    }
+Position ToPosition(const Rows& rows) {
+  std::string text;
+  for (const std::string& row : rows) {
+    // A short row would shift every square after it.
+    if (row.size() != 8) throw std::invalid_argument("a row of " + std::to_string(row.size()));
+    text += row + '\n';
   }
+  return Position::FromText(text);
 }
 
+void PlaceRows(LiveBoard& board, const Rows& rows) { ToPosition(rows).PlaceOn(board); }
+
 Rows ReadRows(const LiveBoard& board) {
+  const std::string text = Position::Of(board).Rows("");
   Rows rows;
-  for (int row = 1; row <= 8; ++row) {
-    for (int column = 1; column <= 8; ++column) {
-      const Stone stone = board.Read(row * 10 + column);
-      rows[row - 1] += stone == Stone::kBlack ? 'X' : stone == Stone::kWhite ? 'O' : '.';
-    }
-  }
+  for (int row = 0; row < 8; ++row) rows[row] = text.substr(8 * row, 8);
   return rows;
 }
 
 void WriteCountsFromBoard(LiveBoard& board) {
-  int black = 0;
-  int white = 0;
-  for (int n : kAllSquares) {
-    if (board.Read(n) == Stone::kBlack) ++black;
-    if (board.Read(n) == Stone::kWhite) ++white;
-  }
-  board.WriteCount(kBlack, black);
-  board.WriteCount(kWhite, white);
+  const Position position = Position::Of(board);
+  board.WriteCount(kBlack, position.Count(Stone::kBlack));
+  board.WriteCount(kWhite, position.Count(Stone::kWhite));
 }
 
 TestRandom::TestRandom(std::vector<double> values)

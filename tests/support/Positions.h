@@ -9,6 +9,7 @@
 
 #include "board/Clock.h"
 #include "board/LiveBoard.h"
+#include "board/Position.h"
 #include "board/Random.h"
 #include "ui/Form1.h"
 
@@ -16,6 +17,8 @@ namespace karu::test {
 
 // A position as 8 rows of 8 characters, row 1 first: '.' empty, 'X' black, 'O' white.
 using Rows = std::array<std::string, 8>;
+
+Position ToPosition(const Rows& rows);
 
 // Puts the rows on the board: stones set, every other square emptied. Counts are left alone.
 void PlaceRows(LiveBoard& board, const Rows& rows);

@@ -9,17 +9,6 @@ namespace {
 
 using karu::test::Rows;
 
-Position FromRows(const Rows& rows, int side) {
-  std::string line;
-  for (const std::string& row : rows) line += row;
-  line += ' ';
-  line += static_cast<char>('0' + side);
-  std::string error;
-  const std::optional<Position> position = ParsePosition(line, error);
-  EXPECT_TRUE(position) << error;
-  return position.value_or(Position{});
-}
-
 TEST(LabPerft, CountsEveryDepthFromTheOpening) {
   const LabResult result = RunLab({"perft", "6"});
   EXPECT_EQ(result.status, 0);
@@ -38,7 +27,7 @@ TEST(LabPerft, APassIsAMoveOfItsOwn) {
   // move: white passes, and black's one reply, 13, takes the last white stone.
   const Rows rows = {"XO......", "........", "........", "...XO...",
                      "...XX...", "........", "........", "........"};
-  Perft perft(4, FromRows(rows, kBlack));
+  Perft perft(4, karu::test::ToPosition(rows), kBlack);
   EXPECT_EQ(perft.Count(1), 4u);  // 13, 35, 36, 46
   // After 13 white has 43, 63 and 65; after each of the others, the pass.
   EXPECT_EQ(perft.Count(2), 3u + 3u);
@@ -49,7 +38,7 @@ TEST(LabPerft, AGameEndedByTwoPassesHasNoFurtherMoves) {
   // Each of black's three moves takes white's only stone; then neither side can move.
   const Rows rows = {"........", "........", "........", "...XO...",
                      "...XX...", "........", "........", "........"};
-  Perft perft(3, FromRows(rows, kBlack));
+  Perft perft(3, karu::test::ToPosition(rows), kBlack);
   EXPECT_EQ(perft.Count(1), 3u);
   EXPECT_EQ(perft.Count(2), 0u);
   EXPECT_EQ(perft.Count(3), 0u);
@@ -60,7 +49,7 @@ TEST(LabPerft, ASideWithoutAMoveAtTheRootPassesFirst) {
   // 13, and the game is over.
   const Rows rows = {"XO......", "........", "........", "...XX...",
                      "...XX...", "........", "........", "........"};
-  Perft perft(3, FromRows(rows, kWhite));
+  Perft perft(3, karu::test::ToPosition(rows), kWhite);
   EXPECT_EQ(perft.Count(1), 1u);
   EXPECT_EQ(perft.Count(2), 1u);
   EXPECT_EQ(perft.Count(3), 0u);

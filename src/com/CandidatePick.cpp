@@ -1,17 +1,8 @@
 #include <cmath>
 
 #include "board/Module1.h"
-#include "com/MoveClasses.h"
 
 namespace karu {
-
-void Module1::AddCandidate() {
-  const int moveClass = MoveClassOf(intPos);
-  if (moveClass == 0) return;
-  std::string& list = strCand[moveClass];
-  list.push_back(static_cast<char>('0' + intPos / 10));
-  list.push_back(static_cast<char>('0' + intPos % 10));
-}
 
 Module1::Pick Module1::PickCandidate(std::string_view list) {
   const int entries = static_cast<int>(list.size() / 2);

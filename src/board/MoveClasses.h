@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+namespace karu {
+
+// The move classes by which the turn change files the candidate squares and the levels rank
+// them. On the edge, an A-square is two from a corner, a B-square in the middle and a C-square
+// beside a corner; the X-squares touch a corner diagonally; the centre block is the middle 4 × 4.
+enum MoveClass : int {
+  kNoClass = 0,
+  kCorner = 1,
+  kEdgeA = 2,
+  kEdgeB = 3,
+  kCentreCorner = 4,
+  kCentreSide = 5,
+  kEdgeC = 6,
+  kSecondRing = 7,
+  kXSquare = 8,
+};
+inline constexpr int kMoveClassCount = 8;
+
+// Move class of every square number 0..99; kNoClass for the centre squares, which always hold a
+// stone, and for numbers that name no square.
+inline constexpr std::array<std::int8_t, 100> kMoveClass = [] {
+  std::array<std::int8_t, 100> classes{};
+  auto put = [&classes](MoveClass moveClass, std::initializer_list<int> squares) {
+    for (int n : squares) classes[n] = static_cast<std::int8_t>(moveClass);
+  };
+  put(kCorner, {11, 18, 81, 88});
+  put(kEdgeA, {13, 16, 31, 38, 61, 68, 83, 86});
+  put(kEdgeB, {14, 15, 41, 48, 51, 58, 84, 85});
+  put(kCentreCorner, {33, 36, 63, 66});
+  put(kCentreSide, {34, 35, 43, 46, 53, 56, 64, 65});
+  put(kEdgeC, {12, 17, 21, 28, 71, 78, 82, 87});
+  put(kSecondRing, {23, 24, 25, 26, 32, 37, 42, 47, 52, 57, 62, 67, 73, 74, 75, 76});
+  put(kXSquare, {22, 27, 72, 77});
+  return classes;
+}();
+
+constexpr int MoveClassOf(int n) { return n >= 0 && n < 100 ? kMoveClass[n] : kNoClass; }
+
+// The edge squares but the corners: the classes whose candidates the levels look along the edge.
+constexpr bool IsEdgeClass(int moveClass) {
+  return moveClass == kEdgeA || moveClass == kEdgeB || moveClass == kEdgeC;
+}
+
+// Where an item square may hide, as the window's zone colours show it: the second ring without
+// the X-squares (middle green) and the edge without the corners (light green). Everything else,
+// corners, X-squares and the centre block, is the dark zone.
+enum class Zone { kDark, kRing, kEdge };
+constexpr Zone ZoneOf(int n) {
+  const int moveClass = MoveClassOf(n);
+  if (moveClass == kSecondRing) return Zone::kRing;
+  if (IsEdgeClass(moveClass)) return Zone::kEdge;
+  return Zone::kDark;
+}
+
+}  // namespace karu
