@@ -1,5 +1,7 @@
 #include "PositionLine.h"
 
+#include "Excerpt.h"
+
 namespace karu::lab {
 
 std::optional<PositionLine> ParsePositionLine(std::string_view line, std::string& error) {
@@ -8,18 +10,17 @@ std::optional<PositionLine> ParsePositionLine(std::string_view line, std::string
             " characters)";
     return std::nullopt;
   }
-  // A space would be read as a separator between squares: the length test above and this one
-  // keep the 64 characters one run of squares.
-  const std::size_t space = line.substr(0, 64).find_first_of(" \t\r\n/");
-  if (space != std::string_view::npos) {
-    error = "square " + std::to_string(kAllSquares[space]) + " is '" + std::string(1, line[space]) +
-            "', not '.', 'X' or 'O'";
+  // Every one of the 64 characters is a square: none is skipped as a separator.
+  const std::size_t bad = line.substr(0, 64).find_first_not_of(".XO");
+  if (bad != std::string_view::npos) {
+    error = "square " + std::to_string(kAllSquares[bad]) + " is " +
+            Quoted(line.substr(bad, 1), '\'') + ", not '.', 'X' or 'O'";
     return std::nullopt;
   }
   std::optional<Position> position = Position::Parse(line.substr(0, 64), error);
   if (!position) return std::nullopt;
   if (line[65] != '1' && line[65] != '2') {
-    error = "the side to move is '" + std::string(1, line[65]) + "', not 1 or 2";
+    error = "the side to move is " + Quoted(line.substr(65, 1), '\'') + ", not 1 or 2";
     return std::nullopt;
   }
   // The centre squares hold stones from the first move to the last; a position without them is
