@@ -161,16 +161,13 @@ TEST(WindowLayout, ColoursOfTheWindowAndItsLabels) {
   };
   const QColor orange(255, 128, 0);
   EXPECT_EQ(shot.pixelColor(4, 4), orange);
-  // Inside the settings frame, clear of its controls; the style's panel tints it faintly.
-  const QColor frame =
-      shot.pixelColor(w.Find<QWidget>("fraSettei")->geometry().topLeft() + QPoint(10, 100));
-  EXPECT_NEAR(frame.red(), 255, 4);
-  EXPECT_NEAR(frame.green(), 128, 4);
-  EXPECT_NEAR(frame.blue(), 0, 4);
-  const QPalette system = QApplication::palette();
-  EXPECT_EQ(inside("lblNkuro"), system.color(QPalette::WindowText));
-  EXPECT_EQ(inside("lblKuro"), system.color(QPalette::WindowText));
-  EXPECT_EQ(inside("lblNsiro"), system.color(QPalette::Base));
+  // Inside the settings frame, clear of its controls.
+  EXPECT_EQ(shot.pixelColor(w.Find<QWidget>("fraSettei")->geometry().topLeft() + QPoint(10, 100)),
+            orange);
+  // Black's labels on the usual scheme's window frame colour, white's on its window background.
+  EXPECT_EQ(inside("lblNkuro"), QColor(Qt::black));
+  EXPECT_EQ(inside("lblKuro"), QColor(Qt::black));
+  EXPECT_EQ(inside("lblNsiro"), QColor(Qt::white));
   EXPECT_EQ(inside("lblSiro"), QColor(Qt::white));
   EXPECT_EQ(inside("lblMsg"), QColor(255, 192, 128));
 

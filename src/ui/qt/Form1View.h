@@ -29,6 +29,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildControls();
@@ -66,6 +67,8 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   QLabel* lblSiro_ = nullptr;
   QLabel* lblMsg_ = nullptr;
   std::array<SquareLabel*, 100> lblMasu_{};
+  // The controls that take the focus, in the order the Tab key visits them.
+  std::array<QWidget*, 11> focusOrder_{};
 
   // While set, queued square clicks are dropped.
   bool draining_ = false;

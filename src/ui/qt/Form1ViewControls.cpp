@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "board/Texts.h"
 #include "ui/qt/AppIcon.h"
@@ -12,6 +13,7 @@
 #include "ui/qt/WindowColours.h"
 #include "ui/qt/WindowFonts.h"
 #include "ui/qt/WindowLayout.h"
+#include "ui/qt/WindowPalette.h"
 
 namespace karu::qt {
 
@@ -81,6 +83,7 @@ QComboBox* MakeList(QWidget* parent, const QString& name, const char* const* ent
   list->setFont(WindowFont(Face::kGothic, 12));
   SetColour(list, QPalette::Button, kListBack);
   SetColour(list, QPalette::Base, kListBack);
+  KeepListColours(list, ToQColor(kListBack));
   return list;
 }
 
@@ -99,6 +102,9 @@ void Form1View::BuildControls() {
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(ToRect(layout::kClient).size());
+  // The system colours are the usual scheme's whatever the desktop's, in the lists' pop-ups too.
+  setPalette(UsualScheme());
+  setAttribute(Qt::WA_WindowPropagation);
   setAutoFillBackground(true);
   SetColour(this, QPalette::Window, kFormBack);
   // The default font of the controls that name none.
@@ -146,12 +152,31 @@ void Form1View::BuildControls() {
   SetFixedSingleBorder(lblMsg_);
 
   // The keyboard visits the settings first, then the buttons, then the unselected options.
-  const std::array<QWidget*, 11> focusOrder = {optAite_[0], cboCPU_,     optCPU_[0], cboItem_[0],
-                                               cboItem_[1], cboItem_[2], cmdStart_,  cmdRetry_,
-                                               cmdEnd_,     optAite_[1], optCPU_[1]};
-  for (std::size_t i = 1; i < focusOrder.size(); ++i) {
-    setTabOrder(focusOrder[i - 1], focusOrder[i]);
+  focusOrder_ = {optAite_[0], cboCPU_,   optCPU_[0], cboItem_[0], cboItem_[1], cboItem_[2],
+                 cmdStart_,   cmdRetry_, cmdEnd_,    optAite_[1], optCPU_[1]};
+  for (std::size_t i = 1; i < focusOrder_.size(); ++i) {
+    setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
   }
+  // The window opens with the focus on the first of them.
+  focusOrder_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+// Qt makes only the selected option of a group a tab stop; here every option is one, in the
+// window's own order, so the keyboard reaches the computer's side and the second options too.
+bool Form1View::focusNextPrevChild(bool next) {
+  const auto current = std::find(focusOrder_.begin(), focusOrder_.end(), focusWidget());
+  if (current == focusOrder_.end()) return QWidget::focusNextPrevChild(next);
+  const auto count = static_cast<std::ptrdiff_t>(focusOrder_.size());
+  const std::ptrdiff_t at = current - focusOrder_.begin();
+  for (std::ptrdiff_t step = 1; step < count; ++step) {
+    QWidget* candidate =
+        focusOrder_[static_cast<std::size_t>((at + (next ? step : count - step)) % count)];
+    if (candidate->isVisibleTo(this) && candidate->isEnabled()) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
 }
 
 void Form1View::BuildSettings() {
@@ -160,6 +185,7 @@ void Form1View::BuildSettings() {
   fraSettei_->setGeometry(ToRect(layout::kFraSettei));
   fraSettei_->setAutoFillBackground(true);
   SetColour(fraSettei_, QPalette::Window, kFormBack);
+  KeepFrameInsideClear(fraSettei_);
 
   // Options are grouped by their container: optAite in the settings frame, optCPU in fraCom.
   for (int i = 0; i < 2; ++i) {

@@ -1,0 +1,106 @@
+#include "ui/qt/WindowPalette.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace karu::qt {
+
+namespace {
+
+struct RoleColour {
+  QPalette::ColorRole role;
+  QRgb active;
+  QRgb disabled;
+};
+
+// Qt's own light scheme, the one a desktop without a theme shows; inactive windows look active.
+constexpr RoleColour kUsualScheme[] = {
+    {QPalette::WindowText, 0xff000000, 0xffbebebe},
+    {QPalette::Button, 0xffefefef, 0xffefefef},
+    {QPalette::Light, 0xffffffff, 0xffffffff},
+    {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+    {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000, 0xffbebebe},
+    {QPalette::BrightText, 0xffffffff, 0xffffffff},
+    {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+    {QPalette::Base, 0xffffffff, 0xffefefef},
+    {QPalette::Window, 0xffefefef, 0xffefefef},
+    {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+    {QPalette::Highlight, 0xff308cc6, 0xff919191},
+    {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+    {QPalette::Link, 0xff0000ff, 0xff0000ff},
+    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+    {QPalette::ToolTipText, 0xff000000, 0xff000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+};
+
+// A list's text while the settings are locked: dimmed, yet still dark enough to read on the
+// list's light orange.
+constexpr QRgb kLockedListText = 0x505050;
+
+QString Css(const QColor& colour) { return colour.name(QColor::HexRgb); }
+
+// Draws the style's border of a frame but nothing inside it.
+class FrameInsideClear : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_FrameGroupBox) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
+    }
+    // Styles draw the group frame's border within its outer two pixels.
+    constexpr int kBorder = 2;
+    painter->save();
+    const QRect outer = option->rect;
+    painter->setClipRegion(
+        QRegion(outer).subtracted(QRegion(outer.adjusted(kBorder, kBorder, -kBorder, -kBorder))),
+        Qt::IntersectClip);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->restore();
+  }
+};
+
+}  // namespace
+
+QPalette UsualScheme() {
+  QPalette palette;
+  for (const RoleColour& c : kUsualScheme) {
+    const QColor active = QColor::fromRgba(c.active);
+    palette.setColor(QPalette::Active, c.role, active);
+    palette.setColor(QPalette::Inactive, c.role, active);
+    palette.setColor(QPalette::Disabled, c.role, QColor::fromRgba(c.disabled));
+  }
+  return palette;
+}
+
+void KeepListColours(QComboBox* list, const QColor& background) {
+  const QPalette usual = UsualScheme();
+  // Colours only: the style keeps its own shapes where it can draw them in these colours.
+  list->setStyleSheet(QStringLiteral("QComboBox, QComboBox QAbstractItemView {"
+                                     " background-color: %1; color: %2;"
+                                     " selection-background-color: %3; selection-color: %4; }"
+                                     "QComboBox { border: 1px solid %6; }"
+                                     "QComboBox:disabled { color: %5; }")
+                          .arg(Css(background), Css(usual.color(QPalette::Text)),
+                               Css(usual.color(QPalette::Highlight)),
+                               Css(usual.color(QPalette::HighlightedText)),
+                               Css(QColor(kLockedListText)), Css(usual.color(QPalette::Dark))));
+}
+
+void KeepFrameInsideClear(QGroupBox* frame) {
+  auto* style = new FrameInsideClear(QStyleFactory::create(frame->style()->name()));
+  style->setParent(frame);
+  frame->setStyle(style);
+}
+
+}  // namespace karu::qt
