@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -146,6 +147,13 @@ class WindowLook : public testing::Test {
 
 TEST_F(WindowLook, EveryControlShowsItsColourWhenTheWindowOpens) {
   ExpectWindow(SettledScreen(), kListBack);
+}
+
+TEST_F(WindowLook, ADesktopTurningDarkWhileTheWindowIsOpenChangesNoColour) {
+  const QPalette desktop = QApplication::palette();
+  QApplication::setPalette(DarkPalette());
+  ExpectWindow(SettledScreen(), kListBack);
+  QApplication::setPalette(desktop);
 }
 
 TEST_F(WindowLook, ListsKeepTheirColourWithTheFocus) {

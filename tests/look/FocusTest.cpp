@@ -17,12 +17,12 @@ QString FocusName() {
   return focus == nullptr ? QStringLiteral("(none)") : focus->objectName();
 }
 
-// Presses Tab on the X server's keyboard, as a person does, and names the control that then
-// holds the focus.
-QString PressTab() {
+// Presses Tab (or Shift+Tab) on the X server's keyboard, as a person does, and names the control
+// that then holds the focus.
+QString PressTab(const QString& keys = "Tab") {
   const QString before = FocusName();
   QProcess xdotool;
-  xdotool.start("xdotool", {"key", "Tab"});
+  xdotool.start("xdotool", {"key", keys});
   if (!xdotool.waitForFinished(kKeyTimeoutMs) || xdotool.exitCode() != 0) {
     return "(xdotool failed: " + QString::fromUtf8(xdotool.readAllStandardError()) + ")";
   }
@@ -58,6 +58,9 @@ const std::vector<QString> kAgainstTheComputer = {
 TEST_F(WindowFocus, TabFromTheFirstFocusVisitsEveryControlWithTheComputerFirst) {
   EXPECT_EQ(FocusName(), "optAite(0)");
   EXPECT_EQ(Walk(kAgainstTheComputer.size()), kAgainstTheComputer);
+  // Shift+Tab walks the same order back.
+  EXPECT_EQ(PressTab("shift+Tab"), "optCPU(1)");
+  EXPECT_EQ(PressTab("shift+Tab"), "optAite(1)");
 }
 
 TEST_F(WindowFocus, TabVisitsTheSameOrderWithTheComputerSecond) {
