@@ -1,9 +1,9 @@
-#include "storm/StormDriver.h"
+#include "StormDriver.h"
 
 #include <string>
 
+#include "Failure.h"
 #include "board/Texts.h"
-#include "storm/Failure.h"
 
 namespace karu::storm {
 
@@ -79,7 +79,6 @@ void StormDriver::NewWindow() {
   window_ = std::make_unique<Window>(*this, windowSeed_);
   window_->board.SetObserver(this);
   window_->form.SetObserver(this);
-  window_->form.Module().SetChoiceObserver(this);
   for (int n : kAllSquares) window_->stones[n] = window_->board.HasStone(n);
   Frame load;
   load.abandons = true;
@@ -235,6 +234,14 @@ void StormDriver::EnterClick(std::int16_t n) {
       CheckRunning(form, w.track, false);
     }
     ++stats_.computerMoves;
+    // Every move of the computer but its opening is the choice of the level selected.
+    if (parent.isClick) {
+      const int level = form.State().cboCPU + 1;
+      if (level < 1 || level > 5) {
+        Fail(check::kComputer, "a choice by level " + std::to_string(level));
+      }
+      ++stats_.choicesByLevel[level];
+    }
   }
   if (ClickDepth() > kMaxMoves) Fail(check::kLength, "a chain of more than 60 nested moves");
 
@@ -363,11 +370,6 @@ void StormDriver::Unloaded() {
   if (w.unloaded) Fail(check::kEnd, "the window unloaded twice");
   w.unloaded = true;
   w.unloadedAt = clock_.Peek();
-}
-
-void StormDriver::Chose(int level, std::chrono::nanoseconds) {
-  if (level < 1 || level > 5) Fail(check::kComputer, "a choice by level " + std::to_string(level));
-  ++stats_.choicesByLevel[level];
 }
 
 }  // namespace karu::storm

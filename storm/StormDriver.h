@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "ClickCheck.h"
+#include "EventSource.h"
+#include "Invariants.h"
+#include "Storm.h"
 #include "board/Clock.h"
 #include "board/LiveBoard.h"
 #include "board/Random.h"
-#include "storm/ClickCheck.h"
-#include "storm/EventSource.h"
-#include "storm/Invariants.h"
-#include "storm/Storm.h"
 #include "ui/Form1.h"
 
 namespace karu::storm {
@@ -49,10 +49,7 @@ class StormForm : public Form1 {
 // Runs one storm: delivers events from its source to a window (a new one after each end), acts
 // as the pump of every pause, watches every write to the board and the controls, and checks the
 // invariants after every event. Throws Failure at the first broken one.
-class StormDriver : public EventPump,
-                    private BoardObserver,
-                    private Form1Observer,
-                    private ChoiceObserver {
+class StormDriver : public EventPump, private BoardObserver, private Form1Observer {
  public:
   StormDriver(std::uint64_t seed, EventSource& source, Tamper tamper);
   ~StormDriver() override;
@@ -107,7 +104,6 @@ class StormDriver : public EventPump,
   void MessageChanged() override;
   void ControlsChanged() override;
   void Unloaded() override;
-  void Chose(int level, std::chrono::nanoseconds took) override;
 
   void NewWindow();
   void Deliver(const StormEvent& event);

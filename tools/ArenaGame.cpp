@@ -2,19 +2,58 @@
 
 #include <algorithm>
 
-#include "ui/HeadlessWindow.h"
+#include "board/Clock.h"
+#include "board/LiveBoard.h"
+#include "board/Random.h"
+#include "ui/Form1.h"
 
 namespace karu::lab {
 
 namespace {
 
-class ChoiceRecorder : public ChoiceObserver {
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// Instant pauses that note when they were last read: the computer chooses its square right after
+// the last reading of its pause and plays it through the square click.
+class NotingClock : public InstantClock {
  public:
-  explicit ChoiceRecorder(ChoiceTimes& times) : times_(times) {}
-  void Chose(int level, std::chrono::nanoseconds took) override { times_.Add(level, took); }
+  std::int64_t NowMs() override {
+    lastRead = std::chrono::steady_clock::now();
+    return InstantClock::NowMs();
+  }
+  SteadyTime lastRead{};
+};
+
+// The flow's computer choices timed from outside the game. A click nested in another click is the
+// computer's move after it; the clicks at the top are the tool's own, and the computer's opening,
+// which is drawn rather than chosen.
+class TimedForm : public Form1 {
+ public:
+  TimedForm(LiveBoard& board, RandomSource& random, NotingClock& clock, EventPump& pump,
+            ChoiceTimes& times)
+      : Form1(board, random, clock, pump), clock_(clock), times_(times) {}
+
+  void LblMasuClick(std::int16_t n) override {
+    if (depth_ > 0) {
+      times_.Add(State().cboCPU + 1, std::chrono::steady_clock::now() - clock_.lastRead);
+    }
+    ++depth_;
+    Form1::LblMasuClick(n);
+    --depth_;
+  }
 
  private:
+  NotingClock& clock_;
   ChoiceTimes& times_;
+  int depth_ = 0;
+};
+
+struct ArenaWindow {
+  ArenaWindow(RandomSource& random, ChoiceTimes& times) : form(board, random, clock, pump, times) {}
+  NotingClock clock;
+  NullPump pump;
+  LiveBoard board;
+  TimedForm form;
 };
 
 int StonesOnBoard(const LiveBoard& board) {
@@ -45,9 +84,9 @@ std::uint64_t GameSeed(std::uint64_t seed, std::uint64_t index) {
 std::optional<FinalCounts> PlayArenaGame(const ArenaSetup& setup, std::uint64_t index,
                                          ChoiceTimes& times, std::string& fault) {
   SeededRandom random(GameSeed(setup.seed, index));
-  HeadlessWindow game(random);
+  ArenaWindow game(random, times);
   Form1& form = game.form;
-  Module1& m = game.Module();
+  Module1& m = form.Module();
   LiveBoard& board = game.board;
 
   form.Load();
@@ -55,8 +94,6 @@ std::optional<FinalCounts> PlayArenaGame(const ArenaSetup& setup, std::uint64_t 
   form.UserSelectOptCPU(0);
   form.UserSelectCboCPU(setup.blackLevel - 1);
   for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, setup.items[item - 1]);
-  ChoiceRecorder recorder(times);
-  m.SetChoiceObserver(&recorder);
 
   // The computer opens for black; every click afterwards returns when white is to move or the
   // game is over.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,15 +11,6 @@
 #include "board/Random.h"
 
 namespace karu {
-
-// Told how long each computer choice took (the level procedures, fall-back included), for the
-// engine tool's figures.
-class ChoiceObserver {
- public:
-  virtual ~ChoiceObserver() = default;
-  // level 1..5 as selected in the level list.
-  virtual void Chose(int level, std::chrono::nanoseconds took) = 0;
-};
 
 // The code module: the shared game state and the procedures of the game. Procedures take no
 // arguments and return nothing; they read and write the fields. Each is defined in the folder
@@ -85,8 +75,6 @@ class Module1 : public GameState {
   // True while a pause that processes events is waiting.
   bool InPause() const { return pauseDepth_ > 0; }
 
-  void SetChoiceObserver(ChoiceObserver* observer) { choiceObserver_ = observer; }
-
   LiveBoard& Board() { return board_; }
   const LiveBoard& Board() const { return board_; }
 
@@ -96,7 +84,6 @@ class Module1 : public GameState {
   Clock& clock_;
   EventPump& pump_;
   Controls& controls_;
-  ChoiceObserver* choiceObserver_ = nullptr;
   std::uint32_t moveSerial_ = 0;
   int pauseDepth_ = 0;
 };

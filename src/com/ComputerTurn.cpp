@@ -23,12 +23,7 @@ void Module1::ComputerTurn() {
   if (Abandoned(move)) return;
   PauseBlocking(650);
 
-  const int level = controls_.CboCPUIndex();
-  const auto choiceStart = std::chrono::steady_clock::now();
-  if (!RunLevel(level)) return;
-  if (choiceObserver_ != nullptr) {
-    choiceObserver_->Chose(level + 1, std::chrono::steady_clock::now() - choiceStart);
-  }
+  if (!RunLevel(controls_.CboCPUIndex())) return;
   controls_.LblMasuClick(intPos);
 }
 
