@@ -1,7 +1,7 @@
-#include "storm/ClickCheck.h"
+#include "ClickCheck.h"
 
 #include "board/Texts.h"
-#include "storm/Failure.h"
+#include "Failure.h"
 
 namespace karu::storm {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/Squares.h"
-#include "storm/Invariants.h"
-#include "storm/ReferenceRules.h"
+#include "Invariants.h"
+#include "ReferenceRules.h"
 #include "ui/Form1.h"
 
 namespace karu::storm {

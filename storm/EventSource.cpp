@@ -1,6 +1,6 @@
-#include "storm/EventSource.h"
+#include "EventSource.h"
 
-#include "storm/ReferenceRules.h"
+#include "ReferenceRules.h"
 
 namespace karu::storm {
 

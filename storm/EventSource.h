@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "storm/StormEvent.h"
+#include "StormEvent.h"
 #include "ui/Form1.h"
 
 namespace karu::storm {

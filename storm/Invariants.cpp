@@ -1,9 +1,9 @@
-#include "storm/Invariants.h"
+#include "Invariants.h"
 
 #include <algorithm>
 
 #include "board/Texts.h"
-#include "storm/Failure.h"
+#include "Failure.h"
 
 namespace karu::storm {
 

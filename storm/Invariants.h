@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "board/Squares.h"
-#include "storm/ReferenceRules.h"
+#include "ReferenceRules.h"
 #include "ui/Form1.h"
 
 namespace karu::storm {

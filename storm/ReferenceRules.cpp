@@ -1,4 +1,4 @@
-#include "storm/ReferenceRules.h"
+#include "ReferenceRules.h"
 
 #include <algorithm>
 #include <cstdlib>

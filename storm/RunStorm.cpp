@@ -1,10 +1,10 @@
 #include <chrono>
 #include <ostream>
 
-#include "storm/Failure.h"
-#include "storm/Shrink.h"
-#include "storm/Storm.h"
-#include "storm/StormDriver.h"
+#include "Failure.h"
+#include "Shrink.h"
+#include "Storm.h"
+#include "StormDriver.h"
 
 namespace karu::storm {
 

@@ -1,4 +1,4 @@
-#include "storm/Shrink.h"
+#include "Shrink.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "storm/StormEvent.h"
+#include "StormEvent.h"
 
 namespace karu::storm {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "storm/StormEvent.h"
+#include "StormEvent.h"
 #include "ui/Form1.h"
 
 namespace karu::storm {

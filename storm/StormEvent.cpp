@@ -1,4 +1,4 @@
-#include "storm/StormEvent.h"
+#include "StormEvent.h"
 
 #include <charconv>
 

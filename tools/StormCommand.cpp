@@ -5,7 +5,7 @@
 
 #include "Arguments.h"
 #include "Command.h"
-#include "storm/Storm.h"
+#include "Storm.h"
 
 namespace karu::lab {
 

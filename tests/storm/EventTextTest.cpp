@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "storm/StormEvent.h"
+#include "StormEvent.h"
 
 namespace karu::storm {
 namespace {

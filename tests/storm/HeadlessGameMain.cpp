@@ -7,8 +7,8 @@
 
 #include "board/Random.h"
 #include "board/Texts.h"
-#include "storm/ReferenceRules.h"
-#include "storm/Storm.h"
+#include "ReferenceRules.h"
+#include "Storm.h"
 #include "ui/HeadlessWindow.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "storm/ReferenceRules.h"
+#include "ReferenceRules.h"
 #include "support/Positions.h"
 
 namespace karu::storm {

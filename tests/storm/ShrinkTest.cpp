@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "storm/Shrink.h"
+#include "Shrink.h"
 
 namespace karu::storm {
 namespace {

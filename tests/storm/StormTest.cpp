@@ -3,9 +3,9 @@
 #include <sstream>
 
 #include "board/Texts.h"
-#include "storm/Invariants.h"
-#include "storm/ReferenceRules.h"
-#include "storm/Storm.h"
+#include "Invariants.h"
+#include "ReferenceRules.h"
+#include "Storm.h"
 
 namespace karu::storm {
 namespace {
