@@ -13,54 +13,61 @@
 namespace karu {
 
 // The code module: the shared game state and the procedures of the game. Procedures take no
-// arguments and return nothing; they read and write the fields. Each is defined in the folder
-// of its subsystem (board/, items/, com/, ui/). The window and the outside world are reached only
-// through the references given here.
+// arguments and return nothing; they read and write the fields. This class is their table of
+// contents: each group below names the file that holds it. The window and the outside world are
+// reached only through the references given here.
 class Module1 : public GameState {
  public:
   Module1(LiveBoard& board, RandomSource& random, Clock& clock, EventPump& pump, Controls& controls)
       : board_(board), random_(random), clock_(clock), pump_(pump), controls_(controls) {}
 
-  // board/: move check and capture, turn change, result, opening position.
+  // board/MoveCheck.cpp: the move check and capture on the live board.
   void ScanDirections();
   void TryLine();
+  // board/TurnChange.cpp: the turn change and its scan. The scan empties the lists, then files
+  // every legal square of intTurn into its move class; intHits ends as the sum of their closing
+  // directions, 0 when the side must pass.
   void ChangeTurn();
-  // The turn change's scan: the lists emptied, then every legal square of intTurn filed into its
-  // move class; intHits ends as the sum of their closing directions, 0 when the side must pass.
   void ScanCandidates();
+  // board/Candidates.cpp: filing intPos into the list of its move class (board/MoveClasses.h).
+  void AddCandidate();
+  // board/GameResult.cpp: the result. GameOver: two passes in a row, or the counts shown add up
+  // to a full board.
   void JudgeGame();
-  // Two passes in a row, or the counts shown add up to a full board.
   bool GameOver() const;
+  // board/OpeningPosition.cpp.
   void ResetBoard();
 
-  // com/: move classes and candidate lists.
-  void AddCandidate();
+  // items/HideItems.cpp, items/FireItem.cpp (the effects themselves: items/ItemEffects.h).
+  void HideItems();
+  void FireItem();
+
+  // com/CandidatePick.cpp: a level's draw from a candidate list, and the list without it.
   struct Pick {
     std::int16_t square;
     int index;
   };
   Pick PickCandidate(std::string_view list);
   static std::string RemoveCandidate(std::string_view list, int index);
-
-  // com/: the computer.
+  // com/ComputerTurn.cpp: the computer's turn, its opening move and the level table. RunLevel
+  // runs the level of list index 0..4 of the level list, with the fall-back to level 2, leaving
+  // the choice in intPos; false for an index outside the table.
   void ComputerTurn();
   void ComputerOpening();
-  // The level table: runs the level of list index 0..4 of the level list, with the fall-back to
-  // level 2, leaving the choice in intPos. False for an index outside the table.
   bool RunLevel(int listIndex);
+  // com/ComLevel12.cpp, com/ComLevel3.cpp, com/ComLevel4.cpp, com/ComLevel5.cpp.
   void ComLevel1();
   void ComLevel2();
   void ComLevel3();
   void ComLevel4();
   void ComLevel5();
+  // com/EdgeLook.cpp.
   void EdgeLook();
+  // com/TrialBoard.cpp: the trial board of levels 4 and 5, and its two line procedures, which
+  // the move check dispatches to while blnTrial is set.
   void FillTrialBoard();
   void TrialLine();
   void TrialMobility();
-
-  // items/.
-  void HideItems();
-  void FireItem();
 
   // ui/: reset of the window and the pauses.
   void InitGame();

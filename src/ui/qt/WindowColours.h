@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+#include "board/MoveClasses.h"
 #include "board/Squares.h"
 
 namespace karu::qt {
@@ -21,17 +22,18 @@ inline QColor ToQColor(Colour bgr) {
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-// A square's background marks its zone and never changes: dark on the corners, the X-squares
-// and the centre block; middle on the rest of the second ring; light on the rest of the edge.
+// A square's background marks its zone and never changes: light where an edge item may hide,
+// middle where a ring item may, dark everywhere else.
 constexpr Colour ZoneColour(int n) {
-  const int column = n % 10;
-  const int row = n / 10;
-  const bool edge = row == 1 || row == 8 || column == 1 || column == 8;
-  const bool ring = !edge && (row == 2 || row == 7 || column == 2 || column == 7);
-  const bool cornerOrX =
-      (row == 1 || row == 8 || row == 2 || row == 7) && (column == row || column == 9 - row);
-  if (cornerOrX || (!edge && !ring)) return kZoneDark;
-  return ring ? kZoneMiddle : kZoneLight;
+  switch (ZoneOf(n)) {
+    case Zone::kEdge:
+      return kZoneLight;
+    case Zone::kRing:
+      return kZoneMiddle;
+    case Zone::kDark:
+      break;
+  }
+  return kZoneDark;
 }
 
 }  // namespace karu::qt
