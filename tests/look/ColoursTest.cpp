@@ -70,6 +70,11 @@ class WindowLook : public testing::Test {
     for (int n : kAllSquares) {
       const QRect square = OnScreen(w.Square(n));
       EXPECT_EQ(shot.pixelColor(square.topLeft() + QPoint(6, 6)), Zone(n)) << n;
+      // A stone shows its own colour at the square's centre; an empty square its zone.
+      const QColor centre = !w.board.HasStone(n)               ? Zone(n)
+                            : w.board.Read(n) == Stone::kBlack ? kBlack
+                                                               : kWhite;
+      EXPECT_EQ(shot.pixelColor(square.center()), centre) << n;
     }
   }
 
