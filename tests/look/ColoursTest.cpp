@@ -50,6 +50,9 @@ class WindowLook : public testing::Test {
   void SetUp() override {
     const QString mismatch = DesktopMismatch();
     ASSERT_TRUE(mismatch.isEmpty()) << Std(mismatch);
+    // Active, so that the control with the focus shows it.
+    w.view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.view));
   }
 
   QWidget* W(const char* name) { return w.Find<QWidget>(name); }
@@ -107,7 +110,9 @@ class WindowLook : public testing::Test {
       if (!option->isVisible()) continue;
       const QRect rect = OnScreen(option);
       EXPECT_EQ(SurveyArea(shot, rect, kOrange).commonest, kOrange) << name;
-      // Right of the caption only the options' background shows.
+      // Right of the caption only the options' background shows, but for the style's focus frame
+      // around the caption of the option with the focus.
+      if (option->hasFocus()) continue;
       const QRect end(rect.right() - 1, rect.top(), 2, rect.height());
       const QString stray = OtherPixels(shot, end, kOrange);
       EXPECT_TRUE(stray.isEmpty()) << name << ": " << Std(stray);
@@ -161,11 +166,22 @@ TEST_F(WindowLook, ADesktopTurningDarkWhileTheWindowIsOpenChangesNoColour) {
   QApplication::setPalette(desktop);
 }
 
-TEST_F(WindowLook, ListsKeepTheirColourWithTheFocus) {
-  for (const char* name : kLists) {
-    SCOPED_TRACE(name);
-    W(name)->setFocus(Qt::TabFocusReason);
-    ExpectClosedLists(SettledScreen());
+TEST_F(WindowLook, SettingsShowTheFocusAndKeepTheirColours) {
+  W("cmdEnd")->setFocus(Qt::OtherFocusReason);
+  const QImage unfocused = SettledScreen();
+  // From the end button the Tab key visits the eight settings controls one after the other.
+  for (int step = 0; step < 8; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    SCOPED_TRACE(Std(focus->objectName()));
+    const QImage shot = SettledScreen();
+    // A person using the keyboard sees where the focus is.
+    const QRect control = OnScreen(focus);
+    EXPECT_NE(shot.copy(control), unfocused.copy(control));
+    ExpectFormAndFrame(shot);
+    ExpectOptions(shot);
+    ExpectClosedLists(shot);
   }
 }
 

@@ -85,16 +85,19 @@ QPalette UsualScheme() {
 
 void KeepListColours(QComboBox* list, const QColor& background) {
   const QPalette usual = UsualScheme();
-  // Colours only: the style keeps its own shapes where it can draw them in these colours.
-  list->setStyleSheet(QStringLiteral("QComboBox, QComboBox QAbstractItemView {"
-                                     " background-color: %1; color: %2;"
-                                     " selection-background-color: %3; selection-color: %4; }"
-                                     "QComboBox { border: 1px solid %6; }"
-                                     "QComboBox:disabled { color: %5; }")
-                          .arg(Css(background), Css(usual.color(QPalette::Text)),
-                               Css(usual.color(QPalette::Highlight)),
-                               Css(usual.color(QPalette::HighlightedText)),
-                               Css(QColor(kLockedListText)), Css(usual.color(QPalette::Dark))));
+  // A plain border of its own makes every style paint the list flat in its colour, where some
+  // would shade it from the button colour. The closed list shows the focus by its border in the
+  // selection colour, not by selecting its text.
+  list->setStyleSheet(
+      QStringLiteral("QComboBox { background-color: %1; color: %2; border: 1px solid %3;"
+                     " selection-background-color: %1; selection-color: %2; }"
+                     "QComboBox:focus { border-color: %5; }"
+                     "QComboBox:disabled { color: %4; }"
+                     "QComboBox QAbstractItemView { background-color: %1; color: %2;"
+                     " selection-background-color: %5; selection-color: %6; }")
+          .arg(Css(background), Css(usual.color(QPalette::Text)), Css(usual.color(QPalette::Dark)),
+               Css(QColor(kLockedListText)), Css(usual.color(QPalette::Highlight)),
+               Css(usual.color(QPalette::HighlightedText))));
 }
 
 void KeepFrameInsideClear(QGroupBox* frame) {
