@@ -10,8 +10,7 @@ constexpr std::int16_t kOpeningSquares[4] = {35, 46, 53, 64};
 }  // namespace
 
 void Module1::ComputerTurn() {
-  if (board_.ReadCount(kBlack) + board_.ReadCount(kWhite) >= 64) return;
-  if (intPass >= 2) return;
+  if (GameOver()) return;
   if (!controls_.OptAite(0)) return;
   const bool computersTurn =
       (intTurn == kBlack && controls_.OptCPU(0)) || (intTurn == kWhite && controls_.OptCPU(1));
