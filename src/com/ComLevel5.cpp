@@ -9,8 +9,6 @@
 namespace karu {
 
 namespace {
-constexpr std::int16_t kNoScore = 999;
-
 // What holding each square is worth while the board is not nearly full, by square number.
 constexpr std::array<std::int8_t, 89> kSquareValues = [] {
   constexpr std::int8_t rows[8][8] = {
@@ -66,56 +64,36 @@ void AddSquareValues(Module1& m) {
 // candidate of classes 2 to 7 with the best square values and replies. X-squares only when
 // nothing else was scored.
 void Module1::ComLevel5() {
-  intBest = 0;
-  intMin = kNoScore;
-  blnNoMove = false;
-  for (int moveClass = kCorner; moveClass < kXSquare; ++moveClass) {
-    std::string copy = strCand[moveClass];
-    while (!copy.empty()) {
-      const Pick pick = PickCandidate(copy);
-      intPos = pick.square;
-      const std::int16_t candidate = pick.square;
-      copy = RemoveCandidate(copy, pick.index);
-      if (moveClass == kCorner) {
-        blnTrial = false;
-        return;
+  const bool taken = ScoreCandidates(*this, [this](int moveClass) -> Verdict {
+    if (IsEdgeClass(moveClass)) {
+      intEdgeRisk = 0;
+      intEdgeCorner = 0;
+      intEdgeTouch = 0;
+      LookBothWaysAlongEdge(*this);
+      // The drop comes before the take-at-once tests.
+      if (intEdgeRisk == 1) return {};
+      if ((intEdgeCorner == 1 || intEdgeCorner == 2) && intEdgeRisk == 0 && intEdgeTouch == 1) {
+        return {Verdict::kTakeNow};
       }
-
-      intBlackScore = 0;
-      intWhiteScore = 0;
-      if (IsEdgeClass(moveClass)) {
-        intEdgeRisk = 0;
-        intEdgeCorner = 0;
-        intEdgeTouch = 0;
-        LookBothWaysAlongEdge(*this);
-        // The drop comes before the take-at-once tests.
-        if (intEdgeRisk == 1) continue;
-        if ((intEdgeCorner == 1 || intEdgeCorner == 2) && intEdgeRisk == 0 && intEdgeTouch == 1) {
-          blnTrial = false;
-          return;
-        }
-        if (moveClass == kEdgeC && intEdgeRisk >= 2) {
-          blnTrial = false;
-          return;
-        }
-      }
-
-      if (PlayOnTrialBoard(*this)) continue;
-      // The count shown is the one before the candidate, so the move from 54 to 55 stones still
-      // counts the square values.
-      if (board_.ReadCount(kBlack) + board_.ReadCount(kWhite) <= kLastValuedStones) {
-        AddSquareValues(*this);
-      }
-      AddTrialMobility(*this);
-
-      // Lower is better: the opponent's total less one's own.
-      const auto score = static_cast<std::int16_t>(
-          intTurn == kBlack ? intWhiteScore - intBlackScore : intBlackScore - intWhiteScore);
-      if (score < intMin) {
-        intMin = score;
-        intBest = candidate;
-      }
+      if (moveClass == kEdgeC && intEdgeRisk >= 2) return {Verdict::kTakeNow};
     }
+
+    if (PlayOnTrialBoard(*this)) return {};
+    // The count shown is the one before the candidate, so the move from 54 to 55 stones still
+    // counts the square values.
+    if (board_.ReadCount(kBlack) + board_.ReadCount(kWhite) <= kLastValuedStones) {
+      AddSquareValues(*this);
+    }
+    AddTrialMobility(*this);
+
+    // Lower is better: the opponent's total less one's own.
+    return {Verdict::kScore,
+            static_cast<std::int16_t>(intTurn == kBlack ? intWhiteScore - intBlackScore
+                                                        : intBlackScore - intWhiteScore)};
+  });
+  if (taken) {
+    blnTrial = false;
+    return;
   }
   if (intMin != kNoScore) {
     intPos = intBest;
