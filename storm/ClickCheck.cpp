@@ -142,7 +142,7 @@ ClickOutcome VerifyClick(const ClickRecord& record, const Form1& form) {
              after.Rows("/") + ", the move alone gives " + plain.Rows("/"));
   }
 
-  const int other = 3 - record.turn;
+  const int other = Opponent(record.turn);
   int turn = other;
   int pass = 0;
   if (LegalSquares(after, other).empty()) {

@@ -182,7 +182,7 @@ void CheckRunning(const Form1& form, GameTrack& track, bool topLevel) {
                                  " on " + position.Rows("/"));
   }
   const bool turnCanMove = !LegalSquares(position, m.intTurn).empty();
-  const bool otherCanMove = !LegalSquares(position, 3 - m.intTurn).empty();
+  const bool otherCanMove = !LegalSquares(position, Opponent(m.intTurn)).empty();
   const bool over = m.intPass == 2;
   if (over != (!turnCanMove && !otherCanMove) || (!over && !turnCanMove)) {
     Fail(check::kTurn, "intPass " + std::to_string(m.intPass) + " with side " +
