@@ -38,6 +38,12 @@ inline constexpr const char* kNameComBlack = "黒：ＣＯＭ";
 inline constexpr const char* kName1PWhite = "白：１Ｐ";
 inline constexpr const char* kNameComWhite = "白：ＣＯＭ";
 
+// What assistive tools call a square (its row and column, then what stands on it) and a count
+// (its side, then the number). Indexed by stone or side code: none, black, white.
+inline constexpr const char* kRowSuffix = "行";
+inline constexpr const char* kColumnSuffix = "列";
+inline constexpr const char* kStoneNames[3] = {"なし", "黒", "白"};
+
 // Buttons, frames and options.
 inline constexpr const char* kCmdStart = "ゲーム開始(&S)";
 inline constexpr const char* kCmdRetry = "リトライ(&R)";

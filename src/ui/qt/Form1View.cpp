@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "ui/qt/BoardAccessibility.h"
 #include "ui/qt/QtPump.h"
 #include "ui/qt/SquareLabel.h"
 #include "ui/qt/WindowColours.h"
@@ -27,6 +28,7 @@ QString Text(std::string_view utf8) {
 Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded)
     : form_(form), pump_(pump), onUnloaded_(std::move(onUnloaded)) {
   BuildControls();
+  ExposeToAssistiveTools();
   connect(cmdStart_, &QPushButton::clicked, this,
           [this] { RunInput([this] { form_.UserClickStart(); }); });
   connect(cmdRetry_, &QPushButton::clicked, this, [this] { form_.UserClickRetry(); });
@@ -52,6 +54,15 @@ void Form1View::CentreOnScreen() {
   move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
 }
 
+void Form1View::ExposeToAssistiveTools() {
+  ExposeWithRole(this, QAccessible::Window);
+  for (int n : kAllSquares) ExposeWithRole(lblMasu_[n], QAccessible::StaticText);
+  for (QLabel* label : {lblNkuro_, lblNsiro_, lblKuro_, lblSiro_}) {
+    ExposeWithRole(label, QAccessible::StaticText);
+  }
+  ExposeWithRole(lblMsg_, QAccessible::StatusBar);
+}
+
 void Form1View::ControlsChanged() {
   const Form1Controls& controls = form_.State();
   fraSettei_->setEnabled(controls.fraSetteiEnabled);
@@ -75,11 +86,15 @@ void Form1View::SquareChanged(int n) {
   QPalette palette = square->palette();
   palette.setColor(QPalette::WindowText, ToQColor(board.TextColour(n)));
   square->setPalette(palette);
+  SetAccessibleNameIfChanged(square, SquareAccessibleName(n, board.Read(n)));
 }
 
 void Form1View::CountsChanged() {
-  lblKuro_->setText(Text(form_.Board().CountText(kBlack)));
-  lblSiro_->setText(Text(form_.Board().CountText(kWhite)));
+  const LiveBoard& board = form_.Board();
+  lblKuro_->setText(Text(board.CountText(kBlack)));
+  lblSiro_->setText(Text(board.CountText(kWhite)));
+  SetAccessibleNameIfChanged(lblKuro_, CountAccessibleName(kBlack, board.CountText(kBlack)));
+  SetAccessibleNameIfChanged(lblSiro_, CountAccessibleName(kWhite, board.CountText(kWhite)));
 }
 
 void Form1View::MessageChanged() {
@@ -88,6 +103,7 @@ void Form1View::MessageChanged() {
   QPalette palette = lblMsg_->palette();
   palette.setColor(QPalette::Window, ToQColor(board.MessageBackground()));
   lblMsg_->setPalette(palette);
+  AnnounceStatus(lblMsg_);
 }
 
 void Form1View::RunInput(const std::function<void()>& input) {

@@ -36,6 +36,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   void BuildSettings();
   void BuildBoard();
   void CentreOnScreen();
+  void ExposeToAssistiveTools();
 
   void ControlsChanged() override;
   void Unloaded() override;

@@ -1,0 +1,133 @@
+#include "ui/qt/BoardAccessibility.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QScreen>
+
+#include "board/Texts.h"
+
+namespace karu::qt {
+
+namespace {
+
+// The role a widget shows to assistive tools, on the widgets exposed through ExposeWithRole.
+constexpr char kRoleProperty[] = "karuAccessibleRole";
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Qt 6.4 hands an interface's rect() to the bus as it is, while tools click in the screen's
+// pixels: with a scale factor the two differ, so the widgets exposed here answer in the latter.
+// Qt scales each screen about its own top-left corner.
+QPoint ToScreenPixels(const QScreen* screen, QPointF logical) {
+  const QPointF origin = screen->geometry().topLeft();
+  return (origin + (logical - origin) * screen->devicePixelRatio()).toPoint();
+}
+
+QPointF FromScreenPixels(const QScreen* screen, QPoint native) {
+  const QPointF origin = screen->geometry().topLeft();
+  return origin + (QPointF(native) - origin) / screen->devicePixelRatio();
+}
+
+QRect ScreenRect(const QWidget* widget) {
+  const QScreen* screen = widget->screen();
+  const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+  return QRect(ToScreenPixels(screen, topLeft),
+               ToScreenPixels(screen, topLeft + QPoint(widget->width(), widget->height())))
+      .adjusted(0, 0, -1, -1);
+}
+
+// A label reads as its text unless it has a name of its own.
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  LabelAccessible(QLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString name = widget()->accessibleName();
+    return name.isEmpty() ? static_cast<const QLabel*>(widget())->text() : name;
+  }
+  QRect rect() const override { return ScreenRect(widget()); }
+};
+
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  QRect rect() const override { return ScreenRect(widget()); }
+
+  // The control under a point of the screen, found the way a click there finds it.
+  QAccessibleInterface* childAt(int x, int y) const override {
+    QWidget* window = widget();
+    const QPointF global = FromScreenPixels(window->screen(), QPoint(x, y));
+    QWidget* hit = window->childAt(window->mapFromGlobal(global).toPoint());
+    while (hit != nullptr && hit->parentWidget() != window) hit = hit->parentWidget();
+    return hit != nullptr ? QAccessible::queryAccessibleInterface(hit) : nullptr;
+  }
+};
+
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+  const QVariant role = object->property(kRoleProperty);
+  if (!role.isValid()) return nullptr;
+  const auto accessibleRole = static_cast<QAccessible::Role>(role.toInt());
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget != nullptr && accessibleRole == QAccessible::Window) {
+    return new WindowAccessible(widget);
+  }
+  auto* label = qobject_cast<QLabel*>(object);
+  return label != nullptr ? new LabelAccessible(label, accessibleRole) : nullptr;
+}
+
+bool IsOurs(QAccessibleInterface* iface) {
+  return dynamic_cast<LabelAccessible*>(iface) != nullptr ||
+         dynamic_cast<WindowAccessible*>(iface) != nullptr;
+}
+
+}  // namespace
+
+QString SquareAccessibleName(int n, Stone stone) {
+  return QStringLiteral("%1%2%3%4 %5")
+      .arg(n / 10)
+      .arg(Text(text::kRowSuffix))
+      .arg(n % 10)
+      .arg(Text(text::kColumnSuffix))
+      .arg(Text(text::kStoneNames[static_cast<int>(stone)]));
+}
+
+QString CountAccessibleName(int side, std::string_view count) {
+  return QStringLiteral("%1 %2")
+      .arg(Text(text::kStoneNames[side]))
+      .arg(QString::fromUtf8(count.data(), static_cast<qsizetype>(count.size())));
+}
+
+void ExposeWithRole(QWidget* widget, QAccessible::Role role) {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+  widget->setProperty(kRoleProperty, static_cast<int>(role));
+  // Qt makes a widget's interface as soon as anything is said about it, a label's first text
+  // included: one made before the role was given is made anew.
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (iface != nullptr && !IsOurs(iface)) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+  }
+}
+
+void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void AnnounceStatus(QLabel* label) {
+  // With a name of its own, the label's change of text tells the tools nothing more, so each
+  // write is announced exactly once.
+  const QString text = label->text();
+  if (label->accessibleName() != text) {
+    label->setAccessibleName(text);
+    return;
+  }
+  QAccessibleEvent event(label, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace karu::qt

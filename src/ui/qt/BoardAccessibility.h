@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <string_view>
+
+#include "board/Squares.h"
+
+class QLabel;
+class QWidget;
+
+namespace karu::qt {
+
+// How the board reads to a screen reader on the desktop's accessibility bus. A stone's colour
+// tells nothing to someone who cannot see it, so each square carries a name saying where it is
+// and what stands on it, each count names its side, and the message line is the window's status,
+// so every turn, refusal, item and result is spoken as it is written.
+
+// "4行5列 黒": the square's row and column, then its stone or none.
+QString SquareAccessibleName(int n, Stone stone);
+// "黒 12": the count's side, then the count as it reads.
+QString CountAccessibleName(int side, std::string_view count);
+
+// Gives assistive tools the window, or one of its labels, with the role given and with extents
+// in the screen's own pixels, the ones a screen reader clicks at, whatever Qt's scale factor.
+void ExposeWithRole(QWidget* widget, QAccessible::Role role);
+
+// Renames a square or a count; assistive tools are told only when the name changes, so an item
+// effect that recolours empty squares says nothing about them.
+void SetAccessibleNameIfChanged(QWidget* widget, const QString& name);
+
+// Tells assistive tools the status line was written, also when the text is the same as before:
+// a second refusal in a row is a message of its own.
+void AnnounceStatus(QLabel* label);
+
+}  // namespace karu::qt
