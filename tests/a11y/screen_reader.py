@@ -58,6 +58,7 @@ SETTLE_S = 10.0
 # Games started in search of an item effect before giving up: item squares are drawn anew each
 # game, and a game can end before a stone lands on one.
 GAMES = 4
+CLICK_ATTEMPTS = 3
 
 
 def fail(message):
@@ -443,7 +444,7 @@ def play_move(window, game, n):
     before = game.copy()
     mover = game.turn
     window.clear_events()
-    click(*centre(window.extents(window.squares[n])))
+    click_square(window, n)
     # The two endings the rules allow: an item square fires its effect or it does not.
     endings = {}
     for fired in (False, True):
@@ -588,14 +589,27 @@ def run(process):
         fail(f"the program ended with status {status}")
 
 
+def click_square(window, n):
+    """Clicks square n where the bus says it is. Every click the game takes writes a message; one
+    that reaches it while it still drops the clicks queued behind an item effect's wait writes
+    none, and is made again."""
+    for _ in range(CLICK_ATTEMPTS):
+        click(*centre(window.extents(window.squares[n])))
+        end = time.monotonic() + 3
+        while time.monotonic() < end:
+            pump(0.05)
+            if window.status_events or window.square_events:
+                return
+    fail(f"{CLICK_ATTEMPTS} clicks on square {n} announced nothing")
+
+
 def check_refusals(window, game):
     """A square where nothing closes is refused, and so is the same square again: each refusal
     is a message the bus announces, though the text stays the same."""
     n = next(m for m in SQUARES if not game.board[m] and not flips(game.board, m, game.turn))
     for attempt in (1, 2):
         window.clear_events()
-        click(*centre(window.extents(window.squares[n])))
-        wait_until(f"refusal {attempt} of square {n}", lambda: window.status_events, 5)
+        click_square(window, n)
         pump(0.2)
         board, shown, status = window.read()
         if window.status_events != [REFUSED] or board != game.board or status != REFUSED:
