@@ -6,8 +6,7 @@ namespace karu {
 
 namespace {
 std::uint64_t ClockNanos() {
-  return static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 }  // namespace
 

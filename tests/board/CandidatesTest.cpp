@@ -34,8 +34,8 @@ TEST(Candidates, EverySquareButTheCentreHasOneClass) {
     }
     EXPECT_EQ(filed, (n == 44 || n == 45 || n == 54 || n == 55) ? 0 : 1) << n;
   }
-  EXPECT_EQ(perClass, (std::map<int, int>{
-                          {1, 4}, {2, 8}, {3, 8}, {4, 4}, {5, 8}, {6, 8}, {7, 16}, {8, 4}}));
+  EXPECT_EQ(perClass,
+            (std::map<int, int>{{1, 4}, {2, 8}, {3, 8}, {4, 4}, {5, 8}, {6, 8}, {7, 16}, {8, 4}}));
 }
 
 TEST(Candidates, CornersOnlyLeaveOneList) {
@@ -67,9 +67,9 @@ TEST(Candidates, PickRoundsHalvesToTheEvenNeighbour) {
     int index;
     int square;
   };
-  for (const Case& c : {Case{0.0, 0, 13}, Case{0.25, 0, 13}, Case{0.2500001, 1, 31},
-                        Case{0.5, 1, 31}, Case{0.75, 2, 38}, Case{0.7499999, 1, 31},
-                        Case{0.9999999, 2, 38}}) {
+  for (const Case& c :
+       {Case{0.0, 0, 13}, Case{0.25, 0, 13}, Case{0.2500001, 1, 31}, Case{0.5, 1, 31},
+        Case{0.75, 2, 38}, Case{0.7499999, 1, 31}, Case{0.9999999, 2, 38}}) {
     Game game({c.r});
     const auto pick = game.m.PickCandidate("133138");
     EXPECT_EQ(pick.index, c.index) << c.r;

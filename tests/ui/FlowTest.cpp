@@ -21,9 +21,8 @@ struct Screen {
 };
 
 Screen Look(Game& game) {
-  return {game.board.CountText(kBlack),      game.board.CountText(kWhite),
-          game.board.MessageText(),          game.board.MessageBackground(),
-          game.form.State().lblNkuro,        game.form.State().lblNsiro};
+  return {game.board.CountText(kBlack),   game.board.CountText(kWhite), game.board.MessageText(),
+          game.board.MessageBackground(), game.form.State().lblNkuro,   game.form.State().lblNsiro};
 }
 
 TEST(Flow, LoadSelectsTheDefaultsAndShowsThePrompt) {
@@ -65,8 +64,9 @@ TEST(Flow, StartNamesThePlayersByTheOptions) {
     const char* black;
     const char* white;
   };
-  for (const Case& c : {Case{1, 0, "黒：１Ｐ", "白：２Ｐ"}, Case{1, 1, "黒：１Ｐ", "白：２Ｐ"},
-                        Case{0, 0, "黒：ＣＯＭ", "白：１Ｐ"}, Case{0, 1, "黒：１Ｐ", "白：ＣＯＭ"}}) {
+  for (const Case& c :
+       {Case{1, 0, "黒：１Ｐ", "白：２Ｐ"}, Case{1, 1, "黒：１Ｐ", "白：２Ｐ"},
+        Case{0, 0, "黒：ＣＯＭ", "白：１Ｐ"}, Case{0, 1, "黒：１Ｐ", "白：ＣＯＭ"}}) {
     Game game;
     game.form.UserSelectOptCPU(c.cpu);
     game.form.UserSelectOptAite(c.aite);
@@ -114,10 +114,10 @@ TEST(Flow, AWholeTwoPersonGamePlaysToItsResult) {
     game.form.UserClickSquare(n);
     ASSERT_EQ(game.board.ReadCount(kBlack) + game.board.ReadCount(kWhite), before + 1) << n;
   }
-  EXPECT_EQ(ReadRows(game.board),
-            (Rows{"XXXXXXXX", "XXXXXXXX", "OXXXOOXX", "OXXOOXXX", "OXOXXOXX", "OXOXXXXX",
-                  "OXXOXXXX", "XXXXXXXX"}));
-  EXPECT_EQ(Look(game), (Screen{"51", "13", text::kBlackWins, kBlackColour, "黒：１Ｐ", "白：２Ｐ"}));
+  EXPECT_EQ(ReadRows(game.board), (Rows{"XXXXXXXX", "XXXXXXXX", "OXXXOOXX", "OXXOOXXX", "OXOXXOXX",
+                                        "OXOXXXXX", "OXXOXXXX", "XXXXXXXX"}));
+  EXPECT_EQ(Look(game),
+            (Screen{"51", "13", text::kBlackWins, kBlackColour, "黒：１Ｐ", "白：２Ｐ"}));
   EXPECT_EQ(game.m.intPass, 2);
 }
 
@@ -134,7 +134,8 @@ TEST(Flow, ADoublePassEndsTheGameAndLaterClicksShowTheResultAgain) {
   Game game;
   PlayTheWipeOut(game);
   EXPECT_EQ(game.m.intPass, 2);
-  EXPECT_EQ(Look(game), (Screen{"4", "0", text::kBlackPerfect, kBlackColour, "黒：１Ｐ", "白：２Ｐ"}));
+  EXPECT_EQ(Look(game),
+            (Screen{"4", "0", text::kBlackPerfect, kBlackColour, "黒：１Ｐ", "白：２Ｐ"}));
   game.board.ShowMessage("elsewhere");
   game.form.UserClickSquare(15);
   EXPECT_EQ(game.board.MessageText(), text::kBlackPerfect);
