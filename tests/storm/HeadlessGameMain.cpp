@@ -14,7 +14,8 @@
 namespace {
 
 bool IsResult(const std::string& message) {
-  using namespace karu::text;
+  using karu::text::kBlackPerfect, karu::text::kBlackWins, karu::text::kDraw,
+      karu::text::kWhitePerfect, karu::text::kWhiteWins;
   for (const char* result : {kBlackWins, kWhiteWins, kDraw, kBlackPerfect, kWhitePerfect}) {
     if (message == result) return true;
   }
@@ -38,7 +39,8 @@ bool PlayGame(int level, int computerSide, int game) {
   for (int turn = 0; turn < 100 && m.intPass < 2; ++turn) {
     const std::vector<int> legal = karu::storm::LegalSquares(karu::Position::Of(board), m.intTurn);
     if (legal.empty()) break;
-    const auto pick = static_cast<std::size_t>(personRandom.Rnd() * legal.size());
+    const auto pick =
+        static_cast<std::size_t>(personRandom.Rnd() * static_cast<double>(legal.size()));
     form.UserClickSquare(static_cast<std::int16_t>(legal[pick]));
   }
   const bool ended = m.intPass == 2 && IsResult(board.MessageText());

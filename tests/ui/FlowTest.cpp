@@ -42,7 +42,8 @@ TEST(Flow, LoadSelectsTheDefaultsAndShowsThePrompt) {
 TEST(Flow, SquareClicksBeforeTheStartChangeNothing) {
   Game game;
   const Screen before = Look(game);
-  for (std::int16_t n : {35, 44, 11}) game.form.UserClickSquare(n);
+  const std::int16_t squares[] = {35, 44, 11};
+  for (std::int16_t n : squares) game.form.UserClickSquare(n);
   EXPECT_EQ(ReadRows(game.board), kOpening);
   EXPECT_EQ(Look(game), before);
 }
@@ -51,7 +52,8 @@ TEST(Flow, ClicksOnOccupiedOrNonexistentSquaresChangeNothing) {
   Game game;
   game.StartTwoPlayer();
   const Screen before = Look(game);
-  for (std::int16_t n : {44, 45, 0, 10, 19, 89, 99, -1, 1000}) game.form.LblMasuClick(n);
+  const std::int16_t squares[] = {44, 45, 0, 10, 19, 89, 99, -1, 1000};
+  for (std::int16_t n : squares) game.form.LblMasuClick(n);
   EXPECT_EQ(ReadRows(game.board), kOpening);
   EXPECT_EQ(Look(game), before);
   EXPECT_EQ(game.m.intTurn, kBlack);

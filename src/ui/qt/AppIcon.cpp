@@ -20,7 +20,8 @@ class AppIconEngine : public QIconEngine {
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
     const int size = std::min(rect.width(), rect.height());
     painter->save();
-    painter->translate(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2);
+    painter->translate(
+        QPoint(rect.x() + (rect.width() - size) / 2, rect.y() + (rect.height() - size) / 2));
     DrawAppIcon(*painter, size);
     painter->restore();
   }
