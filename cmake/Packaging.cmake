@@ -3,7 +3,6 @@
 # from the same install rules by CPack.
 include(GNUInstallDirs)
 
-set(KARU_APP_ID io.github.karunedora.Karunedora)
 set(KARU_DATA_DIR ${CMAKE_CURRENT_SOURCE_DIR}/data)
 
 install(FILES ${KARU_DATA_DIR}/${KARU_APP_ID}.desktop

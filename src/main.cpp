@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(karu::qt::AppIcon());
   // Lets the desktop match the running window to its launcher entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.karunedora.Karunedora"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(KARU_APP_ID));
 
   karu::LiveBoard board;
   karu::ClockRandom random;

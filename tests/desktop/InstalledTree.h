@@ -7,7 +7,7 @@
 
 namespace karu::test {
 
-inline constexpr const char* kAppId = "io.github.karunedora.Karunedora";
+inline constexpr const char* kAppId = KARU_APP_ID;
 
 // The build installed into a prefix of its own, as `cmake --install` does it for a person.
 class InstalledTree : public ::testing::Test {
