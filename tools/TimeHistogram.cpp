@@ -17,7 +17,7 @@ constexpr std::size_t kBuckets = (kTopBit - kSubBits + 1) * kSub;
 std::size_t BucketOf(std::uint64_t ns) {
   ns = std::min(ns, kLargest);
   if (ns < kSub) return static_cast<std::size_t>(ns);
-  const int top = std::bit_width(ns) - 1;
+  const int top = static_cast<int>(std::bit_width(ns)) - 1;
   const int shift = top - kSubBits;
   return static_cast<std::size_t>(shift + 1) * kSub +
          static_cast<std::size_t>((ns >> shift) - kSub);

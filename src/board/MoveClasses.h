@@ -40,7 +40,7 @@ inline constexpr std::array<std::int8_t, 100> kMoveClass = [] {
   return classes;
 }();
 
-constexpr int MoveClassOf(int n) { return n >= 0 && n < 100 ? kMoveClass[n] : kNoClass; }
+constexpr int MoveClassOf(int n) { return n >= 0 && n < 100 ? kMoveClass[n] : int{kNoClass}; }
 
 // The edge squares but the corners: the classes whose candidates the levels look along the edge.
 constexpr bool IsEdgeClass(int moveClass) {
