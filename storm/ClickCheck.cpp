@@ -1,7 +1,7 @@
 #include "ClickCheck.h"
 
-#include "board/Texts.h"
 #include "Failure.h"
+#include "board/Texts.h"
 
 namespace karu::storm {
 

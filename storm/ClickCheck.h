@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "board/Squares.h"
 #include "Invariants.h"
 #include "ReferenceRules.h"
+#include "board/Squares.h"
 #include "ui/Form1.h"
 
 namespace karu::storm {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board/Texts.h"
 #include "Failure.h"
+#include "board/Texts.h"
 
 namespace karu::storm {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "board/Squares.h"
 #include "ReferenceRules.h"
+#include "board/Squares.h"
 #include "ui/Form1.h"
 
 namespace karu::storm {

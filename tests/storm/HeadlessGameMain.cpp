@@ -5,10 +5,10 @@
 #include <iostream>
 #include <string>
 
-#include "board/Random.h"
-#include "board/Texts.h"
 #include "ReferenceRules.h"
 #include "Storm.h"
+#include "board/Random.h"
+#include "board/Texts.h"
 #include "ui/HeadlessWindow.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "board/Texts.h"
 #include "Invariants.h"
 #include "ReferenceRules.h"
 #include "Storm.h"
+#include "board/Texts.h"
 
 namespace karu::storm {
 namespace {
