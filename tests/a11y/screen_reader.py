@@ -213,15 +213,17 @@ class Window:
         if role == pyatspi.ROLE_STATUS_BAR:
             self.status_events.append(name)
             self.status_seen.add(name)
-        else:
+        elif SQUARE_NAME.match(name):
             match = SQUARE_NAME.match(name)
-            if match:
-                self.square_events.append(int(match.group(1)) * 10 + int(match.group(2)))
+            self.square_events.append(int(match.group(1)) * 10 + int(match.group(2)))
+        elif COUNT_NAME.match(name):
+            self.count_events.append(BLACK if name.startswith("黒") else WHITE)
 
     def clear_events(self):
         self.status_events = []
         self.status_seen = set()
         self.square_events = []
+        self.count_events = []
 
     def find(self):
         def application():
@@ -482,6 +484,9 @@ def play_move(window, game, n):
     got = Counter(window.square_events)
     if got != expected:
         fail(f"the move on {n} announced squares {dict(got)}, not {dict(expected)}")
+    # Each count is told once, at the number its recount ends at.
+    if sorted(window.count_events) != [BLACK, WHITE]:
+        fail(f"the move on {n} announced the counts {window.count_events}")
     return fired
 
 

@@ -85,6 +85,8 @@ TEST(WindowAccessibility, SquaresCountsAndMessageAreNamedAsTheBoardStandsAfterEv
   for (int i = 0; i < 3; ++i) {
     const Moment& m = moments[i];
     if (moves[i] != 0) w.ClickSquare(moves[i]);
+    // The counts are named once the game is back in the event loop.
+    QCoreApplication::processEvents();
     ASSERT_EQ(w.Shown(), m.stones) << m.what;
     EXPECT_EQ(NamesShown(w), SquareNames(m.stones)) << m.what;
     EXPECT_EQ(NameOf(w.Find<QLabel>("lblKuro")), Q("黒 ") + m.black) << m.what;

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 #include "board/Texts.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 // The role a widget shows to assistive tools, on the widgets exposed through ExposeWithRole.
 constexpr char kRoleProperty[] = "karuAccessibleRole";
+// Set on a count while its naming waits for the event loop.
+constexpr char kNamingProperty[] = "karuNamingPending";
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -116,6 +119,15 @@ void ExposeWithRole(QWidget* widget, QAccessible::Role role) {
 
 void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
   if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
+void NameCountSoon(QLabel* count, int side) {
+  if (count->property(kNamingProperty).toBool()) return;
+  count->setProperty(kNamingProperty, true);
+  QTimer::singleShot(0, count, [count, side] {
+    count->setProperty(kNamingProperty, false);
+    SetAccessibleNameIfChanged(count, CountAccessibleName(side, count->text().toStdString()));
+  });
 }
 
 void AnnounceStatus(QLabel* label) {

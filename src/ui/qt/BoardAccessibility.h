@@ -25,9 +25,14 @@ QString CountAccessibleName(int side, std::string_view count);
 // in the screen's own pixels, the ones a screen reader clicks at, whatever Qt's scale factor.
 void ExposeWithRole(QWidget* widget, QAccessible::Role role);
 
-// Renames a square or a count; assistive tools are told only when the name changes, so an item
-// effect that recolours empty squares says nothing about them.
+// Renames a square; assistive tools are told only when the name changes, so an item effect that
+// recolours empty squares says nothing about them.
 void SetAccessibleNameIfChanged(QWidget* widget, const QString& name);
+
+// Names a count by its side and its text once the game is back in the event loop. The recount
+// writes each count from 0 up one stone at a time; a tool reviewing a count hears the number it
+// ends at, not every step.
+void NameCountSoon(QLabel* count, int side);
 
 // Tells assistive tools the status line was written, also when the text is the same as before:
 // a second refusal in a row is a message of its own.

@@ -93,8 +93,8 @@ void Form1View::CountsChanged() {
   const LiveBoard& board = form_.Board();
   lblKuro_->setText(Text(board.CountText(kBlack)));
   lblSiro_->setText(Text(board.CountText(kWhite)));
-  SetAccessibleNameIfChanged(lblKuro_, CountAccessibleName(kBlack, board.CountText(kBlack)));
-  SetAccessibleNameIfChanged(lblSiro_, CountAccessibleName(kWhite, board.CountText(kWhite)));
+  NameCountSoon(lblKuro_, kBlack);
+  NameCountSoon(lblSiro_, kWhite);
 }
 
 void Form1View::MessageChanged() {
