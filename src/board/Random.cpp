@@ -1,25 +1,25 @@
 #include "board/Random.h"
 
 #include <chrono>
+#include <utility>
 
 namespace karu {
 
-namespace {
-std::uint64_t ClockNanos() {
+std::uint64_t ClockRandom::SteadyTicks() {
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
-}  // namespace
 
-ClockRandom::ClockRandom() {
+ClockRandom::ClockRandom(Ticks ticks) : ticks_(std::move(ticks)) {
   std::random_device device;
-  std::seed_seq seq{device(), device(), static_cast<unsigned>(ClockNanos()),
-                    static_cast<unsigned>(ClockNanos() >> 32)};
+  const std::uint64_t now = ticks_();
+  std::seed_seq seq{device(), device(), static_cast<unsigned>(now),
+                    static_cast<unsigned>(now >> 32)};
   engine_.seed(seq);
 }
 
 void ClockRandom::Randomize() {
   // Advance by a clock-dependent amount: cheap, and never back to an earlier state.
-  engine_.discard(1 + ClockNanos() % 61);
+  engine_.discard(1 + ticks_() % 61);
 }
 
 double ScriptedRandom::Rnd() {

@@ -25,11 +25,17 @@ inline double UnitFromBits(std::uint64_t bits) {
 // it, so two re-seeds within one clock tick still give different draws.
 class ClockRandom : public RandomSource {
  public:
-  ClockRandom();
+  // Reads of a clock that counts ticks; the default is the steady clock in nanoseconds.
+  using Ticks = std::function<std::uint64_t()>;
+
+  explicit ClockRandom(Ticks ticks = SteadyTicks);
   double Rnd() override { return UnitFromBits(engine_()); }
   void Randomize() override;
 
+  static std::uint64_t SteadyTicks();
+
  private:
+  Ticks ticks_;
   std::mt19937_64 engine_;
 };
 

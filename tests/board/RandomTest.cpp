@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "board/Random.h"
 
 namespace karu {
@@ -16,12 +18,26 @@ TEST(Random, DrawsStayBelowOneEvenForTheLargestBits) {
   }
 }
 
+// The clock stands still: both re-seeds read the same tick.
 TEST(Random, ReseedsWithinOneClockTickDoNotRepeatADraw) {
-  ClockRandom random;
-  random.Randomize();
-  const double first = random.Rnd();
-  random.Randomize();
-  EXPECT_NE(random.Rnd(), first);
+  for (std::uint64_t tick : {0ull, 60ull, 123456789ull}) {
+    ClockRandom random([tick] { return tick; });
+    random.Randomize();
+    const double first = random.Rnd();
+    random.Randomize();
+    EXPECT_NE(random.Rnd(), first) << tick;
+  }
+}
+
+// Two copies of one state re-seeded at different ticks part ways: the clock is mixed in.
+TEST(Random, AReseedDependsOnTheClock) {
+  std::uint64_t now = 1000;
+  ClockRandom a([&now] { return now; });
+  ClockRandom b = a;
+  a.Randomize();
+  ++now;
+  b.Randomize();
+  EXPECT_NE(a.Rnd(), b.Rnd());
 }
 
 TEST(Random, SeededSourceRepeatsAndIgnoresReseeds) {
