@@ -80,20 +80,24 @@ StormResult ReplayStorm(std::uint64_t replaySeed, const std::vector<StormEvent>&
   return result;
 }
 
+void WriteCounts(std::ostream& out, const StormStats& s) {
+  out << s.events << " events (" << s.eventsInPauses << " during pauses), " << s.windows
+      << " windows, " << s.gamesStarted << " games started, " << s.gamesCompleted << " completed, "
+      << s.moves << " moves (" << s.computerMoves << " by the computer), " << s.passes
+      << " passes, " << s.itemEffects << " item effects; retry or end during "
+      << s.interruptedOpenings << " opening, " << s.interruptedComputerMoves << " computer and "
+      << s.interruptedItems << " item pauses, " << s.gamesStartedInPauses
+      << " games started inside a pause; computer choices by level " << s.choicesByLevel[1] << "/"
+      << s.choicesByLevel[2] << "/" << s.choicesByLevel[3] << "/" << s.choicesByLevel[4] << "/"
+      << s.choicesByLevel[5];
+}
+
 void Report(std::ostream& out, const StormOptions& options, const StormResult& result) {
   const StormStats& s = result.stats;
   if (result.ok) {
-    out << "storm: seed " << options.seed << ", pause chance " << options.pauseChance << ": "
-        << s.events << " events (" << s.eventsInPauses << " during pauses), " << s.windows
-        << " windows, " << s.gamesStarted << " games started, " << s.gamesCompleted
-        << " completed, " << s.moves << " moves (" << s.computerMoves << " by the computer), "
-        << s.passes << " passes, " << s.itemEffects << " item effects; retry or end during "
-        << s.interruptedOpenings << " opening, " << s.interruptedComputerMoves << " computer and "
-        << s.interruptedItems << " item pauses, " << s.gamesStartedInPauses
-        << " games started inside a pause; "
-        << "computer choices by level " << s.choicesByLevel[1] << "/" << s.choicesByLevel[2] << "/"
-        << s.choicesByLevel[3] << "/" << s.choicesByLevel[4] << "/" << s.choicesByLevel[5] << "; "
-        << "no failure, " << result.seconds << " s" << std::endl;
+    out << "storm: seed " << options.seed << ", pause chance " << options.pauseChance << ": ";
+    WriteCounts(out, s);
+    out << "; no failure, " << result.seconds << " s" << std::endl;
     return;
   }
   out << "storm: seed " << options.seed << ": FAILED after " << s.events

@@ -73,6 +73,9 @@ StormResult RunStorm(const StormOptions& options);
 StormResult ReplayStorm(std::uint64_t replaySeed, const std::vector<StormEvent>& events,
                         const Tamper& tamper = {});
 
+// What a storm delivered and what the game did with it, on one line: "3000 events (…), …".
+void WriteCounts(std::ostream& out, const StormStats& stats);
+
 // Writes the summary line, or the failure report with its reproduction.
 void Report(std::ostream& out, const StormOptions& options, const StormResult& result);
 

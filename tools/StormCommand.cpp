@@ -25,7 +25,9 @@ int Replay(const SplitArguments& split, Io& io) {
   if (!seed || !events) return BadArguments(io, "storm", "cannot read the replay");
   const storm::StormResult result = storm::ReplayStorm(*seed, *events);
   if (result.ok) {
-    io.out << "storm: replay of " << events->size() << " events: no failure\n";
+    io.out << "storm: replay of ";
+    storm::WriteCounts(io.out, result.stats);
+    io.out << "; no failure\n";
     return kOk;
   }
   io.out << "storm: replay failed: " << result.check << ": " << result.detail << '\n';
