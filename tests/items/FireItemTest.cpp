@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "board/Texts.h"
-#include "items/ItemEffects.h"
 #include "items/ItemKinds.h"
 #include "support/Positions.h"
 
@@ -89,9 +88,14 @@ TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
 struct RandomCase {
   std::vector<double> draws;
   int kind;
+  Rows after;
 };
 
 class RandomKind : public ::testing::TestWithParam<RandomCase> {};
+
+// Black has played 84, an outer-edge item square of the bottom row.
+const Rows kBeforeEffect = {"........", "........", "...O....", "...XO...",
+                            "...OX...", "..O.....", "........", "OOOX...."};
 
 // "ランダム" takes truncated(r * 5) + 1 after the one re-seed; the effect is the one named.
 TEST_P(RandomKind, FiresTheKindOfItsTruncatedDraw) {
@@ -101,27 +105,49 @@ TEST_P(RandomKind, FiresTheKindOfItsTruncatedDraw) {
   game.m.intItem = {0, 23, 12, 84};
   game.m.intPos = 84;
   game.m.intTurn = kBlack;
-  PlaceRows(game.board, {"........", "........", "...O....", "...XO...", "...OX...", "..O.....",
-                         "........", "OOOX...."});
-  LiveBoard expected = game.board;
-  TestRandom cornerDraw(std::vector<double>(c.draws.begin() + 1, c.draws.end()));
-  items::ApplyItem(c.kind, expected, cornerDraw, kBlack, 84);
+  PlaceRows(game.board, kBeforeEffect);
 
   game.m.FireItem();
 
   EXPECT_EQ(game.board.MessageText(), text::kItemMessages[c.kind]);
-  EXPECT_EQ(ReadRows(game.board), ReadRows(expected));
+  EXPECT_EQ(ReadRows(game.board), c.after);
   EXPECT_EQ(game.scripted.Reseeds(), 1);
   EXPECT_EQ(game.scripted.Remaining(), 0u);
 }
 
+// The effects on that position: the corner of the second draw (11, 18, 81, 88 by quarters); the
+// 5 x 5 block clamped to columns 2 to 6 of rows 6 to 8; the eight rays to the board's edge; the
+// columns 3 to 5 and the rows 7 and 8; every stone turned. Only stones change colour.
 INSTANTIATE_TEST_SUITE_P(
     Draws, RandomKind,
-    ::testing::Values(RandomCase{{0.0, 0.75}, items::kCorner},
-                      RandomCase{{0.1999999, 0.0}, items::kCorner},
-                      RandomCase{{0.2}, items::kSquare}, RandomCase{{0.5}, items::kMulti},
-                      RandomCase{{0.7}, items::kCross}, RandomCase{{0.8}, items::kReverse},
-                      RandomCase{{kJustBelowOne}, items::kReverse}),
+    ::testing::Values(RandomCase{{0.0, 0.75},
+                                 items::kCorner,
+                                 {"........", "........", "...O....", "...XO...", "...OX...",
+                                  "..O.....", "........", "OOOX...X"}},
+                      RandomCase{{0.1999999, 0.0},
+                                 items::kCorner,
+                                 {"X.......", "........", "...O....", "...XO...", "...OX...",
+                                  "..O.....", "........", "OOOX...."}},
+                      RandomCase{{0.2},
+                                 items::kSquare,
+                                 {"........", "........", "...O....", "...XO...", "...OX...",
+                                  "..X.....", "........", "OXXX...."}},
+                      RandomCase{{0.5},
+                                 items::kMulti,
+                                 {"........", "........", "...X....", "...XO...", "...XX...",
+                                  "..O.....", "........", "XXXX...."}},
+                      RandomCase{{0.7},
+                                 items::kCross,
+                                 {"........", "........", "...X....", "...XX...", "...XX...",
+                                  "..X.....", "........", "XXXX...."}},
+                      RandomCase{{0.8},
+                                 items::kReverse,
+                                 {"........", "........", "...X....", "...OX...", "...XO...",
+                                  "..X.....", "........", "XXXO...."}},
+                      RandomCase{{kJustBelowOne},
+                                 items::kReverse,
+                                 {"........", "........", "...X....", "...OX...", "...XO...",
+                                  "..X.....", "........", "XXXO...."}}),
     [](const auto& info) {
       return "Kind" + std::to_string(info.param.kind) + "Case" + std::to_string(info.index);
     });
