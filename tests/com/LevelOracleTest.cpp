@@ -6,14 +6,13 @@
 
 #include "ComTestSupport.h"
 #include "board/MoveClasses.h"
-#include "com/EdgeLook.h"
 
 namespace karu::test {
 namespace {
 
 // Levels 4 and 5 judged against the same rules worked out another way: every candidate is
 // played on a copy of the live board by the move check itself, and the replies are counted with
-// the move check in test mode, side by side for both colours.
+// the move check in test mode, side by side for both colours; the edge look is read off the rows.
 
 constexpr int kSquareValues[8][8] = {
     {30, -12, 0, -1, -1, 0, -12, 30},     {-12, -15, -3, -3, -3, -3, -15, -12},
@@ -64,19 +63,80 @@ Played PlayOnCopy(const Rows& rows, int side, int candidate) {
   return played;
 }
 
+// The edge look worked out on the rows themselves. A look starts beside the candidate. When that
+// square holds an opposing stone, the look touches a run, which goes on over stones of either
+// colour: ending in an opposing stone it is a risk of 1, in an own stone on a corner 2, in any
+// other own stone 0. The look ends on the square after the run when that is empty, else on the
+// run's last stone at the board's end; without a run it ends beside the candidate. Ending on a
+// corner scores 1 when it is empty, 3 when black holds it, 4 when white does.
 struct Sums {
-  int risk;
-  int corner;
-  int touch;
+  int risk = 0;
+  int corner = 0;
+  int touch = 0;
 };
 
-Sums EdgeSums(Game& game, int candidate) {
-  game.m.intPos = static_cast<std::int16_t>(candidate);
-  game.m.intEdgeRisk = 0;
-  game.m.intEdgeCorner = 0;
-  game.m.intEdgeTouch = 0;
-  LookBothWaysAlongEdge(game.m);
-  return {game.m.intEdgeRisk, game.m.intEdgeCorner, game.m.intEdgeTouch};
+char At(const Rows& rows, int column, int row) {
+  if (column < 1 || column > 8 || row < 1 || row > 8) return '#';
+  return rows[row - 1][column - 1];
+}
+
+bool IsStone(char square) { return square == 'X' || square == 'O'; }
+
+bool IsCornerSquare(int column, int row) {
+  return (column == 1 || column == 8) && (row == 1 || row == 8);
+}
+
+void Look(const Rows& rows, int side, int candidate, int dx, int dy, Sums& sums) {
+  const char own = side == kBlack ? 'X' : 'O';
+  const char opposing = side == kBlack ? 'O' : 'X';
+  int column = candidate % 10 + dx;
+  int row = candidate / 10 + dy;
+  ASSERT_NE(At(rows, column, row), '#') << candidate << " looks off the board";
+  if (At(rows, column, row) == opposing) {
+    ++sums.touch;
+    while (IsStone(At(rows, column + dx, row + dy))) {
+      column += dx;
+      row += dy;
+    }
+    const char last = At(rows, column, row);
+    sums.risk += last == opposing ? 1 : IsCornerSquare(column, row) && last == own ? 2 : 0;
+    if (At(rows, column + dx, row + dy) == '.') {
+      column += dx;
+      row += dy;
+    }
+  }
+  if (IsCornerSquare(column, row)) {
+    const char end = At(rows, column, row);
+    sums.corner += end == '.' ? 1 : end == 'X' ? 3 : 4;
+  }
+}
+
+// Both ways along the candidate's edge: its column for columns 1 and 8, else its row.
+Sums EdgeSums(const Rows& rows, int side, int candidate) {
+  const bool sideColumn = candidate % 10 == 1 || candidate % 10 == 8;
+  Sums sums;
+  for (int way : {-1, 1}) {
+    Look(rows, side, candidate, sideColumn ? 0 : way, sideColumn ? way : 0, sums);
+  }
+  return sums;
+}
+
+// Both ways along the diagonal through an X-square's corner, towards the corner first.
+Sums DiagonalSums(const Rows& rows, int side, int xSquare) {
+  const int dx = xSquare % 10 == 2 ? -1 : 1;
+  const int dy = xSquare / 10 == 2 ? -1 : 1;
+  Sums sums;
+  Look(rows, side, xSquare, dx, dy, sums);
+  Look(rows, side, xSquare, -dx, -dy, sums);
+  return sums;
+}
+
+int Stones(const Rows& rows) {
+  int stones = 0;
+  for (const std::string& row : rows) {
+    stones += static_cast<int>(std::count_if(row.begin(), row.end(), IsStone));
+  }
+  return stones;
 }
 
 std::vector<int> Entries(const std::string& list) {
@@ -87,12 +147,13 @@ std::vector<int> Entries(const std::string& list) {
 
 // What the level must choose: a corner when there is one; for level 5 one of the edge squares
 // it takes at once when there are any; else a candidate with the lowest score, which it reports
-// in intMin.
+// in intMin; with nothing scored, level 5 one of the X-squares its diagonal look does not mark.
 struct Expected {
   std::set<int> corners;
   std::set<int> atOnce;
   std::map<int, int> scores;
   int best = 999;
+  std::set<int> xSquares;
 };
 
 Expected Work(Game& game, const Rows& rows, int side, int level) {
@@ -106,7 +167,7 @@ Expected Work(Game& game, const Rows& rows, int side, int level) {
       }
       int offset = 0;
       if (moveClass == 2 || moveClass == 3 || moveClass == 6) {
-        const Sums sums = EdgeSums(game, candidate);
+        const Sums sums = EdgeSums(rows, side, candidate);
         if (sums.risk == 1) continue;
         if (level == 5 &&
             (((sums.corner == 1 || sums.corner == 2) && sums.risk == 0 && sums.touch == 1) ||
@@ -122,11 +183,18 @@ Expected Work(Game& game, const Rows& rows, int side, int level) {
       if (level == 4) {
         score = 10 * (played.replies[opponent] + offset) - (played.replies[side] + offset);
       } else {
-        score = played.values[opponent] + played.replies[opponent] - played.values[side] -
-                played.replies[side];
+        // Square values count while the board shows 54 stones or fewer before the move.
+        const bool valued = Stones(rows) <= 54;
+        score = (valued ? played.values[opponent] - played.values[side] : 0) +
+                played.replies[opponent] - played.replies[side];
       }
       e.scores[candidate] = score;
       e.best = std::min(e.best, score);
+    }
+  }
+  if (level == 5) {
+    for (int xSquare : Entries(game.m.strCand[8])) {
+      if (DiagonalSums(rows, side, xSquare).risk != 1) e.xSquares.insert(xSquare);
     }
   }
   return e;
@@ -163,6 +231,10 @@ TEST(LevelOracle, LevelsFourAndFiveOnTheMidgamePositions) {
           EXPECT_EQ(e.scores.at(chosen), e.best) << where;
         } else {
           EXPECT_EQ(c.m.intMin, 999) << where;
+          EXPECT_EQ(c.m.blnNoMove, e.xSquares.empty()) << where;
+          if (!e.xSquares.empty()) {
+            EXPECT_TRUE(e.xSquares.contains(chosen)) << where;
+          }
         }
         ++checked;
       }
