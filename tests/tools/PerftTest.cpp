@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "LabRun.h"
 #include "Perft.h"
 #include "support/Positions.h"
@@ -22,37 +25,47 @@ TEST(LabPerft, CountsEveryDepthFromTheOpening) {
             "depth 6: 8200\n");
 }
 
-TEST(LabPerft, APassIsAMoveOfItsOwn) {
-  // Black's 35, 36 or 46 takes white's last centre stone and leaves white only 12, which has no
-  // move: white passes, and black's one reply, 13, takes the last white stone.
-  const Rows rows = {"XO......", "........", "........", "...XO...",
-                     "...XX...", "........", "........", "........"};
-  Perft perft(4, karu::test::ToPosition(rows), kBlack);
-  EXPECT_EQ(perft.Count(1), 4u);  // 13, 35, 36, 46
-  // After 13 white has 43, 63 and 65; after each of the others, the pass.
-  EXPECT_EQ(perft.Count(2), 3u + 3u);
-  EXPECT_EQ(perft.Refused(), 0);
-}
+struct PassCase {
+  const char* name;
+  Rows rows;
+  int side;
+  // Sequences of length 1, 2, ...
+  std::vector<std::uint64_t> counts;
+};
 
-TEST(LabPerft, AGameEndedByTwoPassesHasNoFurtherMoves) {
-  // Each of black's three moves takes white's only stone; then neither side can move.
-  const Rows rows = {"........", "........", "........", "...XO...",
-                     "...XX...", "........", "........", "........"};
-  Perft perft(3, karu::test::ToPosition(rows), kBlack);
-  EXPECT_EQ(perft.Count(1), 3u);
-  EXPECT_EQ(perft.Count(2), 0u);
-  EXPECT_EQ(perft.Count(3), 0u);
-}
-
-TEST(LabPerft, ASideWithoutAMoveAtTheRootPassesFirst) {
-  // White's only stone, 12, has nothing to close a line with: white passes, black takes it with
-  // 13, and the game is over.
-  const Rows rows = {"XO......", "........", "........", "...XX...",
-                     "...XX...", "........", "........", "........"};
-  Perft perft(3, karu::test::ToPosition(rows), kWhite);
-  EXPECT_EQ(perft.Count(1), 1u);
-  EXPECT_EQ(perft.Count(2), 1u);
-  EXPECT_EQ(perft.Count(3), 0u);
+// A pass is a move of its own, at the root too, and a game ended by two passes has no moves.
+TEST(LabPerft, PassesAndEndsCountAsTheRulesHaveThem) {
+  const PassCase cases[] = {
+      // Black's 35, 36 or 46 takes white's last centre stone and leaves white only 12, which has
+      // no move: white passes, and black's one reply, 13, takes the last white stone. After 13
+      // white has 43, 63 and 65; after each of the others, the pass.
+      {"APassIsAMoveOfItsOwn",
+       {"XO......", "........", "........", "...XO...", "...XX...", "........", "........",
+        "........"},
+       kBlack,
+       {4, 3 + 3}},
+      // Each of black's three moves takes white's only stone; then neither side can move.
+      {"AGameEndedByTwoPassesHasNoFurtherMoves",
+       {"........", "........", "........", "...XO...", "...XX...", "........", "........",
+        "........"},
+       kBlack,
+       {3, 0, 0}},
+      // White's only stone, 12, has nothing to close a line with: white passes, black takes it
+      // with 13, and the game is over.
+      {"ASideWithoutAMoveAtTheRootPassesFirst",
+       {"XO......", "........", "........", "...XX...", "...XX...", "........", "........",
+        "........"},
+       kWhite,
+       {1, 1, 0}},
+  };
+  for (const PassCase& c : cases) {
+    const int depths = static_cast<int>(c.counts.size());
+    Perft perft(depths, karu::test::ToPosition(c.rows), c.side);
+    for (int depth = 1; depth <= depths; ++depth) {
+      EXPECT_EQ(perft.Count(depth), c.counts[depth - 1]) << c.name << ", depth " << depth;
+    }
+    EXPECT_EQ(perft.Refused(), 0) << c.name;
+  }
 }
 
 }  // namespace
