@@ -176,62 +176,70 @@ TEST(ItemFlow, TheComputersStonesFireItemsToo) {
   EXPECT_EQ(game.scripted.Remaining(), 0u);
 }
 
-// A retry in either 50 ms pause resets the window and ends the move there: no rest of the
-// effect, no turn change and no result act on the reset board.
-TEST(ItemFlow, RetryDuringEitherPauseEndsTheMove) {
-  for (int pause : {1, 2}) {
-    Game game(kHideDraws);
-    StartTwoPlayer(game, {items::kReverse, items::kSquare, items::kMulti});
+// The reverse effect on the opening after black's 35.
+const Rows kAfter35Reversed = {"........", "........", "....O...", "...OO...",
+                               "...XO...", "........", "........", "........"};
+// The corner effect there.
+const Rows kAfter35Corner = {"X.......", "........", "....X...", "...XX...",
+                             "...OX...", "........", "........", "........"};
+
+struct PauseInput {
+  const char* name;
+  // The item's first or second 50 ms pause.
+  int pause;
+  std::function<void(Game&)> input;
+  int kind;  // of item square 1, which 35 is
+  Rows rows;
+  const char* message;
+  const char* blackCount;
+  const char* whiteCount;
+  int turn;
+  bool settingsEnabled;
+  bool unloaded;
+  std::int64_t slept;
+};
+
+// Input during an item pause. A retry resets the window and ends the move there: no rest of the
+// effect, no turn change and no result act on the reset board. The end button ends the program
+// there: the move goes no further. A square click is dropped: black, who has just moved, cannot
+// move again on 53 before the turn change.
+TEST(ItemFlow, InputDuringEitherPause) {
+  const auto retry = [](Game& game) { game.form.UserClickRetry(); };
+  const auto end = [](Game& game) { game.form.UserClickEnd(); };
+  const auto click = [](Game& game) { game.form.UserClickSquare(53); };
+  const PauseInput cases[] = {
+      {"RetryInTheFirst", 1, retry, items::kReverse, kOpening, text::kPrompt, "2", "2", kBlack,
+       true, false, 0},
+      {"RetryInTheSecond", 2, retry, items::kReverse, kOpening, text::kPrompt, "2", "2", kBlack,
+       true, false, 950},
+      {"EndInTheFirst", 1, end, items::kReverse, kAfter35, text::kItemMessages[items::kReverse],
+       "2", "2", kBlack, false, true, 0},
+      {"EndInTheSecond", 2, end, items::kReverse, kAfter35Reversed,
+       text::kItemMessages[items::kReverse], "2", "2", kBlack, false, true, 950},
+      {"ClickInTheFirst", 1, click, items::kCorner, kAfter35Corner, text::kWhiteTurn, "5", "1",
+       kWhite, false, false, 1900},
+      {"ClickInTheSecond", 2, click, items::kCorner, kAfter35Corner, text::kWhiteTurn, "5", "1",
+       kWhite, false, false, 1900},
+  };
+  for (const PauseInput& c : cases) {
+    Game game(c.kind == items::kCorner ? HideThen({0.0}) : kHideDraws);
+    StartTwoPlayer(game, {c.kind, items::kSquare, items::kMulti});
     game.m.intItem[1] = 35;
-    DuringItemPause input(game, pause, [&game] { game.form.UserClickRetry(); });
+    DuringItemPause input(game, c.pause, [&game, &c] { c.input(game); });
 
     game.form.UserClickSquare(35);
 
-    EXPECT_EQ(ReadRows(game.board), kOpening) << pause;
-    EXPECT_EQ(game.board.CountText(kBlack), "2") << pause;
-    EXPECT_EQ(game.board.CountText(kWhite), "2") << pause;
-    EXPECT_EQ(game.board.MessageText(), text::kPrompt) << pause;
-    EXPECT_EQ(game.board.MessageBackground(), kPromptColour) << pause;
-    EXPECT_TRUE(game.form.State().fraSetteiEnabled) << pause;
-    EXPECT_EQ(game.m.intTurn, kBlack) << pause;
-    EXPECT_EQ(game.pump.slept, pause == 1 ? 0 : 950) << pause;
-  }
-}
-
-// The end button in either pause ends the program there: the move goes no further.
-TEST(ItemFlow, EndDuringEitherPauseStopsTheMove) {
-  for (int pause : {1, 2}) {
-    Game game(kHideDraws);
-    StartTwoPlayer(game, {items::kReverse, items::kSquare, items::kMulti});
-    game.m.intItem[1] = 35;
-    DuringItemPause input(game, pause, [&game] { game.form.UserClickEnd(); });
-
-    game.form.UserClickSquare(35);
-
-    EXPECT_TRUE(game.form.IsUnloaded()) << pause;
-    EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kReverse]) << pause;
-    EXPECT_EQ(game.m.intTurn, kBlack) << pause;
-    EXPECT_EQ(game.board.CountText(kBlack), "2") << pause;
-    EXPECT_EQ(game.pump.slept, pause == 1 ? 0 : 950) << pause;
-  }
-}
-
-// A click during an item pause is dropped: black, who has just moved, cannot move again on 53
-// before the turn change.
-TEST(ItemFlow, SquareClicksDuringEitherPauseAreDropped) {
-  for (int pause : {1, 2}) {
-    Game game(HideThen({0.0}));
-    StartTwoPlayer(game, {items::kCorner, items::kSquare, items::kMulti});
-    game.m.intItem[1] = 35;
-    DuringItemPause input(game, pause, [&game] { game.form.UserClickSquare(53); });
-
-    game.form.UserClickSquare(35);
-
-    Rows expected = kAfter35;
-    expected[0] = "X.......";
-    EXPECT_EQ(ReadRows(game.board), expected) << pause;
-    EXPECT_EQ(game.board.MessageText(), text::kWhiteTurn) << pause;
-    EXPECT_EQ(game.m.intTurn, kWhite) << pause;
+    EXPECT_EQ(ReadRows(game.board), c.rows) << c.name;
+    EXPECT_EQ(game.board.MessageText(), c.message) << c.name;
+    EXPECT_EQ(game.board.CountText(kBlack), c.blackCount) << c.name;
+    EXPECT_EQ(game.board.CountText(kWhite), c.whiteCount) << c.name;
+    EXPECT_EQ(game.m.intTurn, c.turn) << c.name;
+    EXPECT_EQ(game.form.State().fraSetteiEnabled, c.settingsEnabled) << c.name;
+    EXPECT_EQ(game.form.IsUnloaded(), c.unloaded) << c.name;
+    EXPECT_EQ(game.pump.slept, c.slept) << c.name;
+    if (c.settingsEnabled) {
+      EXPECT_EQ(game.board.MessageBackground(), kPromptColour) << c.name;
+    }
   }
 }
 
