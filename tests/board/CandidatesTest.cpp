@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Texts.h"
-#include "support/Positions.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

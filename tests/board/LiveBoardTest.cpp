@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "board/Texts.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {
-
-const Rows kOpening = {"........", "........", "........", "...XO...",
-                       "...OX...", "........", "........", "........"};
 
 TEST(LiveBoard, ResetGivesTheOpeningPositionWhateverTheGameLeft) {
   Game game;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

@@ -3,7 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/Positions.h"
+#include "board/Clock.h"
+#include "board/Controls.h"
+#include "board/LiveBoard.h"
+#include "board/Module1.h"
+#include "board/Random.h"
 
 namespace karu::test {
 namespace {

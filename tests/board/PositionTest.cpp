@@ -5,7 +5,8 @@
 #include "board/MoveClasses.h"
 #include "board/Position.h"
 #include "board/Texts.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

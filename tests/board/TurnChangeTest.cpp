@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/Texts.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

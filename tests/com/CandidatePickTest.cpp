@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "support/Positions.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Game.h"
 
 namespace karu::test {
 

@@ -9,9 +9,6 @@
 namespace karu::test {
 namespace {
 
-const Rows kOpening = {"........", "........", "........", "...XO...",
-                       "...OX...", "........", "........", "........"};
-
 class MessageLog : public BoardObserver {
  public:
   explicit MessageLog(LiveBoard& board) : board_(board) { board_.SetObserver(this); }
@@ -28,15 +25,11 @@ class MessageLog : public BoardObserver {
   LiveBoard& board_;
 };
 
-// Item squares fire nothing, so every pause seen here is the computer's.
-void NoItems(Game& game) {
-  for (int item = 1; item <= 3; ++item) game.form.UserSelectCboItem(item, 0);
-}
-
 // A game against the computer on white at list index `level`, black (the person) to move in
 // `rows`.
 void PersonToMove(Game& game, int level, const Rows& rows) {
-  NoItems(game);
+  // Item squares fire nothing, so every pause seen here is the computer's.
+  game.SelectNoItems();
   game.form.UserSelectOptCPU(1);
   game.form.UserSelectCboCPU(level);
   game.form.UserClickStart();
@@ -97,7 +90,7 @@ TEST(ComputerFlow, NeverMovesInATwoPersonGame) {
   for (int computerSide : {0, 1}) {
     for (int level : {0, 4}) {
       Game game;
-      NoItems(game);
+      game.SelectNoItems();
       game.form.UserSelectOptCPU(computerSide);
       game.form.UserSelectCboCPU(level);
       game.StartTwoPlayer();
@@ -131,7 +124,7 @@ TEST(ComputerFlow, NeverMovesAfterTheGameHasEnded) {
 TEST(ComputerFlow, OpensAsBlackOnTheFourSquaresWithRoundedChances) {
   // 35 and 64 come half as often as 46 and 53: 1/6, 1/3, 1/3, 1/6.
   Game game;
-  NoItems(game);
+  game.SelectNoItems();
   constexpr int kGames = 1200;
   std::map<int, int> seen;
   for (int i = 0; i < kGames; ++i) {
@@ -170,7 +163,7 @@ TEST(ComputerFlow, RetryDuringThePauseEndsThePendingMove) {
   };
   for (const Case& c : {Case{"OpeningMove", 0}, Case{"Answer", 1}}) {
     Game game;
-    NoItems(game);
+    game.SelectNoItems();
     game.form.UserSelectOptCPU(c.computerSide);
     // The retry arrives in the first 50 ms, the only part of the pause that takes input.
     const auto retry = [&game] { game.form.UserClickRetry(); };

@@ -119,8 +119,6 @@ TEST(ComLevel5, SquareValuesCountWhileFiftyFourStonesOrFewerAreShown) {
   // In the opening every candidate leaves black's 4 stones and white's 1, all worth -1, and 3
   // replies for each side: (-1 + 3) - (-4 + 3) = 3, or 0 on replies alone. The count is read
   // from the two count labels.
-  const Rows opening = {"........", "........", "........", "...XO...",
-                        "...OX...", "........", "........", "........"};
   struct Case {
     int black;
     int white;
@@ -128,7 +126,7 @@ TEST(ComLevel5, SquareValuesCountWhileFiftyFourStonesOrFewerAreShown) {
   };
   for (const Case& c : {Case{2, 2, 3}, Case{27, 27, 3}, Case{28, 27, 0}, Case{40, 24, 0}}) {
     Game game(DrawsStartingWith(0.0));
-    ASSERT_TRUE(SetUpTurn(game, opening, kBlack));
+    ASSERT_TRUE(SetUpTurn(game, kOpening, kBlack));
     game.board.WriteCount(kBlack, c.black);
     game.board.WriteCount(kWhite, c.white);
     game.m.ComLevel5();

@@ -5,9 +5,6 @@
 namespace karu::test {
 namespace {
 
-const Rows kOpening = {"........", "........", "........", "...XO...",
-                       "...OX...", "........", "........", "........"};
-
 // Levels 3 to 5 leave the lists and the live board as they were and return with blnTrial false,
 // so the move replayed as a click works on the live board.
 struct Outcome {

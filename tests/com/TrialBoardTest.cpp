@@ -219,10 +219,8 @@ TEST(TrialBoard, MobilityCountsEmptySquaresOnly) {
     int black;
     int white;
   };
-  const Rows opening = {"........", "........", "........", "...XO...",
-                        "...OX...", "........", "........", "........"};
   // Scanned as if empty, 11 and 13 would each close the white stone on 12 for black.
-  for (const Case& c : {Case{opening, 4, 4}, Case{Row1("XOX....."), 0, 1}}) {
+  for (const Case& c : {Case{kOpening, 4, 4}, Case{Row1("XOX....."), 0, 1}}) {
     Game game;
     PlaceRows(game.board, c.rows);
     game.m.FillTrialBoard();

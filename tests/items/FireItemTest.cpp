@@ -4,7 +4,9 @@
 
 #include "board/Texts.h"
 #include "items/ItemKinds.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Fakes.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

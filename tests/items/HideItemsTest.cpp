@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "support/Positions.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "items/ItemEffects.h"
 #include "items/ItemKinds.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Fakes.h"
 
 namespace karu::test {
 namespace {

@@ -5,7 +5,8 @@
 
 #include "board/Texts.h"
 #include "items/ItemKinds.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {
@@ -29,12 +30,6 @@ void StartTwoPlayer(Game& game, std::array<int, 3> kinds) {
   for (int item = 1; item <= 3; ++item) game.form.UserSelectCboItem(item, kinds[item - 1]);
   game.StartTwoPlayer();
 }
-
-const Rows kOpening = {"........", "........", "........", "...XO...",
-                       "...OX...", "........", "........", "........"};
-// The opening after black's 35.
-const Rows kAfter35 = {"........", "........", "....X...", "...XX...",
-                       "...OX...", "........", "........", "........"};
 
 bool IsItemMessage(std::string_view message) {
   for (int kind = items::kCorner; kind <= items::kReverse; ++kind) {
@@ -176,9 +171,6 @@ TEST(ItemFlow, TheComputersStonesFireItemsToo) {
   EXPECT_EQ(game.scripted.Remaining(), 0u);
 }
 
-// The reverse effect on the opening after black's 35.
-const Rows kAfter35Reversed = {"........", "........", "....O...", "...OO...",
-                               "...XO...", "........", "........", "........"};
 // The corner effect there.
 const Rows kAfter35Corner = {"X.......", "........", "....X...", "...XX...",
                              "...OX...", "........", "........", "........"};

@@ -14,9 +14,6 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-const Rows kOpening = {"........", "........", "........", "...XO...",
-                       "...OX...", "........", "........", "........"};
-
 TEST(WindowInput, StartLocksTheSettingsAndRetryUnlocksThem) {
   Window w;
   w.Click("optAite(1)");

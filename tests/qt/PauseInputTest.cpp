@@ -17,11 +17,6 @@ QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 const std::vector<double> kOpensOn35 = {0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 constexpr std::size_t kAnswerDraws = 6;
 
-const Rows kOpening = {"........", "........", "........", "...XO...",
-                       "...OX...", "........", "........", "........"};
-const Rows kAfter35 = {"........", "........", "....X...", "...XX...",
-                       "...OX...", "........", "........", "........"};
-
 // White's move on 34 was played (and the computer has answered it).
 void ExpectWhitePlayed34(Window& w) {
   EXPECT_EQ(w.Square(34)->text(), Q(text::kStone));

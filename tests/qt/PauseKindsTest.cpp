@@ -21,13 +21,6 @@ namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-const Rows kOpening = {"........", "........", "........", "...XO...",
-                       "...OX...", "........", "........", "........"};
-const Rows kAfter35 = {"........", "........", "....X...", "...XX...",
-                       "...OX...", "........", "........", "........"};
-const Rows kAfter35Reversed = {"........", "........", "....O...", "...OO...",
-                               "...XO...", "........", "........", "........"};
-
 enum class Pause { kOpening, kComputerAnswer, kItemMessage, kItemApplied };
 
 struct PauseCase {

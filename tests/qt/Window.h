@@ -9,7 +9,8 @@
 
 #include "board/LiveBoard.h"
 #include "board/Random.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Fakes.h"
 #include "ui/Form1.h"
 #include "ui/qt/Form1View.h"
 #include "ui/qt/QtPump.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReferenceRules.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
 
 namespace karu::storm {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LabRun.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
 
 namespace karu::lab::test {
 namespace {
@@ -76,10 +76,8 @@ TEST(LabChoose, BadLinesAreReportedByNumberAndSkipped) {
 
 TEST(LabChoose, TheSameSeedGivesTheSameAnswers) {
   // Black's four opening squares are one class: level 1 draws among them.
-  const Rows opening = {"........", "........", "........", "...XO...",
-                        "...OX...", "........", "........", "........"};
   std::string input;
-  for (int i = 0; i < 30; ++i) input += Line(opening, kBlack);
+  for (int i = 0; i < 30; ++i) input += Line(karu::test::kOpening, kBlack);
   const LabResult first = RunLab({"choose", "1", "--seed", "42"}, input);
   const LabResult second = RunLab({"choose", "1", "--seed", "42"}, input);
   EXPECT_EQ(first.out, second.out);

@@ -5,7 +5,7 @@
 
 #include "LabRun.h"
 #include "Perft.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
 
 namespace karu::lab::test {
 namespace {

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "board/Texts.h"
-#include "support/Positions.h"
+#include "support/BoardRows.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {
-
-const Rows kOpening = {"........", "........", "........", "...XO...",
-                       "...OX...", "........", "........", "........"};
 
 // Everything a person sees outside the board.
 struct Screen {

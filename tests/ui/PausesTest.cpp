@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/Positions.h"
+#include "support/Game.h"
 
 namespace karu::test {
 namespace {

@@ -1,6 +1,4 @@
-#include "support/Positions.h"
-
-#include <gtest/gtest.h>
+#include "support/BoardRows.h"
 
 #include <stdexcept>
 
@@ -29,29 +27,6 @@ void WriteCountsFromBoard(LiveBoard& board) {
   const Position position = Position::Of(board);
   board.WriteCount(kBlack, position.Count(Stone::kBlack));
   board.WriteCount(kWhite, position.Count(Stone::kWhite));
-}
-
-TestRandom::TestRandom(std::vector<double> values)
-    : ScriptedRandom(std::move(values), [] {
-        // Thrown, so that a loop that keeps drawing ends the test instead of hanging it.
-        throw std::runtime_error("the scripted draws ran out");
-      }) {}
-
-Game::Game(std::vector<double> draws)
-    : scripted(draws),
-      random(draws.empty() ? static_cast<RandomSource&>(seeded) : scripted),
-      form(board, random, clock, pump),
-      m(form.Module()) {
-  form.Load();
-}
-
-void Game::SelectNoItems() {
-  for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, 0);
-}
-
-void Game::StartTwoPlayer() {
-  form.UserSelectOptAite(1);
-  form.UserClickStart();
 }
 
 }  // namespace karu::test

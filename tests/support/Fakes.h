@@ -1,31 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "board/Clock.h"
-#include "board/LiveBoard.h"
-#include "board/Position.h"
 #include "board/Random.h"
-#include "ui/Form1.h"
 
 namespace karu::test {
-
-// A position as 8 rows of 8 characters, row 1 first: '.' empty, 'X' black, 'O' white.
-using Rows = std::array<std::string, 8>;
-
-Position ToPosition(const Rows& rows);
-
-// Puts the rows on the board: stones set, every other square emptied. Counts are left alone.
-void PlaceRows(LiveBoard& board, const Rows& rows);
-// The board as rows, the same notation.
-Rows ReadRows(const LiveBoard& board);
-// Both counts set to the stones on the board.
-void WriteCountsFromBoard(LiveBoard& board);
 
 // Advances by a fixed step every time it is read.
 class FakeClock : public Clock {
@@ -64,25 +47,6 @@ class FakePump : public EventPump {
 class TestRandom : public ScriptedRandom {
  public:
   explicit TestRandom(std::vector<double> values = {});
-};
-
-// The whole game headless after Load: board, window data and handlers, with fake time. Without
-// scripted draws it takes them from a seeded source; with them, every draw must be scripted.
-struct Game {
-  explicit Game(std::vector<double> draws = {});
-  // Selects "1Ｐｖｓ2Ｐ" and presses the start button, as a person would.
-  void StartTwoPlayer();
-  // Selects "なし" for all three item squares, so that no effect fires.
-  void SelectNoItems();
-
-  SeededRandom seeded{20261220};
-  TestRandom scripted;
-  RandomSource& random;
-  FakeClock clock;
-  FakePump pump;
-  LiveBoard board;
-  Form1 form;
-  Module1& m;
 };
 
 }  // namespace karu::test

@@ -1,0 +1,14 @@
+#include "support/Fakes.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace karu::test {
+
+TestRandom::TestRandom(std::vector<double> values)
+    : ScriptedRandom(std::move(values), [] {
+        // Thrown, so that a loop that keeps drawing ends the test instead of hanging it.
+        throw std::runtime_error("the scripted draws ran out");
+      }) {}
+
+}  // namespace karu::test
