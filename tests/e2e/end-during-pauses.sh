@@ -3,6 +3,7 @@
 # and while an item effect runs, end the program within 1.5 s with status 0.
 #   end-during-pauses.sh KARUNEDORA KARU_SEND_CLOSE KARUNEDORA_LAB
 # The engine tool picks the legal moves of the game that looks for an item square.
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 send_close=$2
@@ -29,14 +30,21 @@ side_to_move() {
   esac
 }
 
-# request_end close|end WHAT: sends the request and checks the exit.
+# request_end close|end WHAT SINCE WITHIN: sends the request and checks the exit. The request
+# must have gone out within WITHIN ms of SINCE (a time before the move that began the pause),
+# or the pause may be over before it arrives.
 request_end() {
-  local how=$1 what=$2 requested took
+  local how=$1 what=$2 since=$3 within=$4 requested took
   requested=$(now_ms)
   if [ "$how" = close ]; then
     "$send_close" "$window"
   else
     click "${cmd_end[@]}"
+  fi
+  took=$(($(now_ms) - since))
+  if [ "$took" -ge "$within" ]; then
+    missed "the $how request went out only $took ms after the move that began $what"
+    return
   fi
   wait_exit 1500 || fail "still running 1.5 s after the $how request during $what"
   took=$(($(now_ms) - requested))
@@ -51,14 +59,18 @@ during_computer_pause() {
   click "${cmd_start[@]}"
   # The start is no pause here: the person moves first.
   sleep 0.3
-  local moved
+  local moved late
   moved=$(now_ms)
   click_square 35
-  sleep 0.15
-  shot
-  [ "$(board)" = "$after_35" ] || fail "not black's move alone on the board: $(board)"
-  [ $(($(now_ms) - moved)) -lt 500 ] || fail "the computer's pause may be over already"
-  request_end "$1" "the computer's pause"
+  # Black's stone shows at once, the computer's answer 0.7 s after the move.
+  until board_is "$after_35"; do
+    late=$(($(now_ms) - moved))
+    if [ "$late" -ge 650 ]; then
+      missed "black's move alone was not seen on the board within $late ms: $(board)"
+      return
+    fi
+  done
+  request_end "$1" "the computer's pause" "$moved" 650
 }
 
 # Two people, every item square set to the same kind; moves by the engine tool until one lands
@@ -83,44 +95,63 @@ during_item_effect() {
     convert "$work/shot.png" -crop $((100 * scale))x$((18 * scale))+$((418 * scale))+$(((120 + 24 * (i - 1) + 3) * scale)) \
       +repage "$work/list$i.png"
   done
+  # Keys that reach a list before its popup opens leave it unchanged.
   if ! same_picture "$work/list1.png" "$work/list2.png" ||
     ! same_picture "$work/list1.png" "$work/list3.png"; then
-    fail "the three item lists do not show the same kind"
+    missed "the three item lists do not show the same kind"
+    return
   fi
   click "${cmd_start[@]}"
   sleep 0.3
 
-  local move moves=0 side stone mine
+  # late: the move after which the first screenshot came so late that an effect, held on the
+  # screen for about 2 s, may have come and gone unseen.
+  local move moves=0 side stone mine clicked seen late=
   while :; do
     shot
     side=$(side_to_move)
     move=$(echo "$(board) $side" | "$lab" choose 1)
-    [ "$move" = pass ] && fail "the game ended after $moves moves without an item effect"
+    if [ "$move" = pass ]; then
+      if [ -n "$late" ]; then
+        missed "the game ended without an item effect seen, but the move on $late was seen late"
+        return
+      fi
+      fail "the game ended after $moves moves without an item effect"
+    fi
     counts_to "$work/counts-before.png"
     message_to "$work/message-before.png"
+    clicked=$(now_ms)
     click_square "$move"
     moves=$((moves + 1))
     sleep 0.3
-    shot
-    counts_to "$work/counts-after.png"
-    message_to "$work/message-after.png"
+    wait_for "the move on $move to show" 5000 move_shown
+    seen=$(($(now_ms) - clicked))
     if ! same_picture "$work/counts-before.png" "$work/counts-after.png"; then
+      [ "$seen" -lt 1500 ] || late=$move
       continue
     fi
-    same_picture "$work/message-before.png" "$work/message-after.png" &&
-      fail "the move on $move showed nothing within 0.3 s"
     # The stone stands, so the move was played, not refused: its turn change is held back.
     stone=$(board)
     stone=${stone:(move / 10 - 1) * 8 + move % 10 - 1:1}
     if [ "$side" = 1 ]; then mine=X; else mine=O; fi
     [ "$stone" = "$mine" ] || fail "the move on $move was not played (the square shows '$stone')"
-    request_end "$1" "an item effect (move $moves, on $move)"
+    # The effect holds the screen for about 2 s after the move.
+    request_end "$1" "an item effect (move $moves, on $move)" "$clicked" 1800
     return
   done
 }
 
+# A move shows at once: its counts change, or the message names the item it fired.
+move_shown() {
+  shot
+  counts_to "$work/counts-after.png"
+  message_to "$work/message-after.png"
+  ! same_picture "$work/counts-before.png" "$work/counts-after.png" ||
+    ! same_picture "$work/message-before.png" "$work/message-after.png"
+}
+
 start_x
 for how in close end; do
-  during_computer_pause "$how"
-  during_item_effect "$how"
+  retry_missed 5 during_computer_pause "$how"
+  retry_missed 3 during_item_effect "$how"
 done

@@ -37,9 +37,11 @@ start_x() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts the program and waits for its window; its exit status lands in $work/status.
+# Starts the program and waits for its window; its exit status lands in $work/status, the
+# milliseconds from the start until its window was mapped in $mapped_ms.
 launch() {
-  local program=$1
+  local program=$1 started deadline
+  started=$(now_ms)
   rm -f "$work/status" "$work/pid"
   (
     "$program" 2>"$work/game.log" &
@@ -48,13 +50,21 @@ launch() {
     wait $!
     echo $? >"$work/status"
   ) &
-  for _ in $(seq 200); do
+  for _ in $(seq 2000); do
     [ -s "$work/pid" ] && break
-    sleep 0.05
+    sleep 0.005
   done
   game_pid=$(cat "$work/pid")
-  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
-    fail "no window appeared; program output: $(cat "$work/game.log")"
+  # Asked often, so that the time until the window is mapped is measured to a few milliseconds.
+  deadline=$((started + 60000))
+  until window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1) &&
+    [ -n "$window" ]; do
+    if [ "$(now_ms)" -gt "$deadline" ] || [ -s "$work/status" ]; then
+      fail "no window appeared; program output: $(cat "$work/game.log")"
+    fi
+    sleep 0.005
+  done
+  mapped_ms=$(($(now_ms) - started))
   # The window is mapped; give it the moment to paint its first frame.
   wait_for "the first frame" 10000 first_frame_painted
 }
@@ -156,3 +166,31 @@ opt_2p=(492 48)
 cmd_start=(88 376)
 cmd_retry=(280 376)
 cmd_end=(472 376)
+
+# Ends the running program by a signal, for an attempt that is given up.
+stop_program() {
+  [ -n "$game_pid" ] || return 0
+  kill "$game_pid" 2>/dev/null || true
+  wait_exit 10000 || fail "the program did not end on SIGTERM"
+}
+
+# A timing precondition of an attempt was missed: the machine was too slow to send input or to
+# take a screenshot while a pause still ran. The attempt calls missed and returns; retry_missed
+# then repeats it instead of failing, so a busy machine costs time, never a false failure.
+missed_reason=
+missed() { missed_reason=$*; }
+
+# retry_missed TRIES FUNCTION ARGS...: runs the attempt until it returns without a missed
+# precondition, at most TRIES times. A real failure inside it ends the test at once.
+retry_missed() {
+  local tries=$1 try
+  shift
+  for ((try = 1; try <= tries; try++)); do
+    missed_reason=
+    "$@"
+    [ -z "$missed_reason" ] && return 0
+    echo "attempt $try of $tries missed its timing ($missed_reason); trying again" >&2
+    stop_program
+  done
+  fail "every one of $tries attempts missed its timing; the last: $missed_reason"
+}

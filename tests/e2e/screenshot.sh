@@ -2,6 +2,7 @@
 # Takes the README's screenshot: the real window after a few two-person moves, at the given
 # scale factor (1 by default).
 #   screenshot.sh KARUNEDORA OUTPUT.png [SCALE]
+set -euo pipefail
 export QT_SCALE_FACTOR=${3:-1}
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1

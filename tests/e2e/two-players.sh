@@ -2,6 +2,7 @@
 # Two people play in the real window: the client area, the zone colours and the opening stones
 # from a screenshot, a few moves by clicks with the stones turning, and the end button.
 #   two-players.sh KARUNEDORA
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 
