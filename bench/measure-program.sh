@@ -51,21 +51,16 @@ for tool in Xvfb xdotool import convert cmake; do
   command -v "$tool" >/dev/null || die "$tool is missing: run scripts/setup.sh"
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-running_pid=
-cleanup() {
-  [[ -n $running_pid ]] && kill "$running_pid" 2>/dev/null || true
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The end-to-end tests' own display start, launch, clicks and board reading; it cleans up at exit.
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+source "$root/tests/e2e/lib.sh"
 
 # --- the minimal program ---------------------------------------------------------------------
 mkdir -p "$work/minimal"
 cat >"$work/minimal/main.cpp" <<'EOF'
 #include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
 
 int main(int argc, char** argv) {
@@ -73,6 +68,11 @@ int main(int argc, char** argv) {
   QWidget window;
   window.setWindowTitle("minimal");
   window.setFixedSize(559, 414);
+  // The game's orange, by which a launch knows the first frame is painted.
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, QColor(255, 128, 0));
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
   QLabel label("カルネドラ", &window);
   label.move(16, 16);
   window.show();
@@ -93,47 +93,15 @@ cmake --build "$work/minimal/build" >/dev/null
 minimal=$work/minimal/build/minimal
 
 # --- the X server ----------------------------------------------------------------------------
-Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s $work/display ]] && break
-  sleep 0.05
-done
-[[ -s $work/display ]] || die "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+start_x
 
-now_ns() { date +%s%N; }
 ticks_per_second=$(getconf CLK_TCK)
 
 # User plus system CPU time of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
-# Starts a program and waits until its window is mapped: sets running_pid, window and mapped_ms.
-launch() {
-  local start
-  start=$(now_ns)
-  "$1" >/dev/null 2>&1 &
-  running_pid=$!
-  window=
-  for _ in $(seq 2000); do
-    window=$(xdotool search --onlyvisible --pid "$running_pid" 2>/dev/null | head -n1) || true
-    [[ -n $window ]] && break
-    kill -0 "$running_pid" 2>/dev/null || die "$1 ended before it showed a window"
-    sleep 0.005
-  done
-  [[ -n $window ]] || die "$1 showed no window within 10 s"
-  mapped_ms=$((($(now_ns) - start) / 1000000))
-}
-
-stop() {
-  kill "$running_pid" 2>/dev/null || true
-  wait "$running_pid" 2>/dev/null || true
-  running_pid=
-}
+now_ns() { date +%s%N; }
 
 # Percent of one core: ticks over a wall time in nanoseconds.
 share() { awk -v t="$1" -v hz="$ticks_per_second" -v ns="$2" 'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }'; }
@@ -145,28 +113,21 @@ measure_launch() {
   launch "$1"
   sleep 1
   local c0 t0
-  c0=$(cpu_ticks "$running_pid")
+  c0=$(cpu_ticks "$game_pid")
   t0=$(now_ns)
   sleep 5
   local idle
-  idle=$(share $(($(cpu_ticks "$running_pid") - c0)) $(($(now_ns) - t0)))
-  echo "$mapped_ms $(peak_kb "$running_pid") $idle" >>"$2"
-  stop
+  idle=$(share $(($(cpu_ticks "$game_pid") - c0)) $(($(now_ns) - t0)))
+  echo "$mapped_ms $(peak_kb "$game_pid") $idle" >>"$2"
+  stop_program
 }
 
 # --- a game against the computer -------------------------------------------------------------
-# Window geometry in pixels, from the layout in twips (15 to a pixel): squares at 16 + 40 (c - 1)
-# with 42 pixels a side, the start button's centre, the end button's centre.
-square_x() { echo $((16 + 40 * ($1 % 10 - 1) + 21)); }
-square_y() { echo $((16 + 40 * ($1 / 10 - 1) + 21)); }
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-
-# The board from the window's pixels: the centre of each square is black or white under a stone
-# and green on an empty square. 64 characters, squares 11 to 88.
+# The board from the window's pixels, as the end-to-end tests read it: 64 characters, squares 11
+# to 88.
 read_board() {
-  import -window "$window" png:- 2>/dev/null |
-    convert png:- -crop 320x320+17+17 +repage -define sample:offset=50 -sample 8x8 txt:- |
-    awk 'NR > 1 { printf "%s", $3 == "#000000" ? "X" : $3 == "#FFFFFF" ? "O" : "." } END { print "" }'
+  shot
+  board
 }
 
 # The board once nothing has changed on it for longer than the longest pause (950 ms).
@@ -195,9 +156,9 @@ measure_game() {
   board=$(read_board)
   [[ $board == "$opening" ]] || die "cannot read the board from the window (read $board)"
   local c0 t0 moves=0 waits=0
-  c0=$(cpu_ticks "$running_pid")
+  c0=$(cpu_ticks "$game_pid")
   t0=$(now_ns)
-  click_at 88 376
+  click "${cmd_start[@]}"
   while :; do
     board=$(settled_board)
     local move
@@ -209,24 +170,20 @@ measure_game() {
       continue
     fi
     ((++moves < 200)) || die "the game did not end"
-    click_at "$(square_x "$move")" "$(square_y "$move")"
+    click_square "$move"
   done
   local wall=$(($(now_ns) - t0))
-  local ticks=$(($(cpu_ticks "$running_pid") - c0))
+  local ticks=$(($(cpu_ticks "$game_pid") - c0))
   echo "$(share "$ticks" "$wall") $((wall / 1000000))" >>"$work/game"
   echo "  game: $(share "$ticks" "$wall")% of a core over $((wall / 1000000)) ms" >&2
-  click_at 472 376  # the end button
-  for _ in $(seq 40); do
-    kill -0 "$running_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  stop
+  click "${cmd_end[@]}"
+  wait_exit 2000 || stop_program
 }
 
 # --- runs ------------------------------------------------------------------------------------
 # One launch of each first, unmeasured, so that font caches and the like are warm for both.
-launch "$program"; stop
-launch "$minimal"; stop
+launch "$program"; stop_program
+launch "$minimal"; stop_program
 : >"$work/real"
 : >"$work/minimal.txt"
 for run in $(seq "$runs"); do
