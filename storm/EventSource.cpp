@@ -10,10 +10,18 @@ namespace {
 constexpr double kAnotherInCall = 0.35;
 constexpr double kRetryInGame = 0.006;
 constexpr double kEndInGame = 0.0015;
+// A backlog's length: from a few clicks to a long run.
+constexpr int kBacklogShortest = 8;
+constexpr int kBacklogLongest = 48;
 }  // namespace
 
-EventGenerator::EventGenerator(std::uint64_t seed, std::uint64_t limit, double pauseChance)
-    : engine_(seed ^ 0x5DEECE66DULL), limit_(limit), pauseChance_(pauseChance) {}
+EventGenerator::EventGenerator(std::uint64_t seed, std::uint64_t limit, double pauseChance,
+                               double backlogChance, double blockedChance)
+    : engine_(seed ^ 0x5DEECE66DULL),
+      limit_(limit),
+      pauseChance_(pauseChance),
+      backlogChance_(backlogChance),
+      blockedChance_(blockedChance) {}
 
 StormEvent EventGenerator::AnySquare() {
   StormEvent event;
@@ -83,11 +91,29 @@ std::optional<StormEvent> EventGenerator::Next(const Form1& form) {
 
 std::optional<StormEvent> EventGenerator::NextInPause(const Form1& form, int callsSince,
                                                       bool sameCall) {
+  if (!sameCall) backlogLeft_ = 0;
+  if (backlogLeft_ > 0 && made_ < limit_) {
+    --backlogLeft_;
+    ++made_;
+    StormEvent event;
+    event.kind = backlogStart_ ? EventKind::kStart : EventKind::kRetry;
+    backlogStart_ = !backlogStart_;
+    event.skip = 0;
+    return event;
+  }
   if (made_ >= limit_ || Draw() >= (sameCall ? kAnotherInCall : pauseChance_)) {
     return std::nullopt;
   }
   ++made_;
   StormEvent event;
+  if (!sameCall && backlogChance_ > 0 && Draw() < backlogChance_) {
+    // The retry that abandons the pause, then start and retry by turns.
+    backlogLeft_ = kBacklogShortest - 1 + Below(kBacklogLongest - kBacklogShortest + 1);
+    backlogStart_ = true;
+    event.kind = EventKind::kRetry;
+    event.skip = callsSince;
+    return event;
+  }
   const double r = Draw();
   if (form.State().fraSetteiEnabled) {
     // A retry came first: a new game may start inside the old pause.
@@ -113,6 +139,19 @@ std::optional<StormEvent> EventGenerator::NextInPause(const Form1& form, int cal
   return event;
 }
 
+std::optional<StormEvent> EventGenerator::NextWhileBlocked(const Form1& form) {
+  if (made_ >= limit_ || blockedChance_ <= 0 || Draw() >= blockedChance_) return std::nullopt;
+  ++made_;
+  // Mostly the square a person would play next, clicked before the board caught up.
+  const double r = Draw();
+  StormEvent event = r < 0.75   ? Square(form)
+                     : r < 0.85 ? StormEvent{EventKind::kRetry}
+                     : r < 0.95 ? StormEvent{EventKind::kStart}
+                                : Setting();
+  event.blocked = true;
+  return event;
+}
+
 std::optional<StormEvent> EventReplay::Next(const Form1&) {
   if (next_ >= events_.size()) return std::nullopt;
   return events_[next_++];
@@ -124,6 +163,11 @@ std::optional<StormEvent> EventReplay::NextInPause(const Form1&, int callsSince,
   if (!event.InPause() || event.skip > callsSince) return std::nullopt;
   ++next_;
   return event;
+}
+
+std::optional<StormEvent> EventReplay::NextWhileBlocked(const Form1&) {
+  if (next_ >= events_.size() || !events_[next_].blocked) return std::nullopt;
+  return events_[next_++];
 }
 
 }  // namespace karu::storm

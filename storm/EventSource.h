@@ -21,6 +21,9 @@ class EventSource {
   // this call has delivered one already.
   virtual std::optional<StormEvent> NextInPause(const Form1& form, int callsSince,
                                                 bool sameCall) = 0;
+  // While a pause blocks: an event made meanwhile, which arrives once events are processed
+  // again, or none.
+  virtual std::optional<StormEvent> NextWhileBlocked(const Form1& form) = 0;
 };
 
 // Random input with a feel for the game: mostly legal squares while a game runs, so that games
@@ -28,9 +31,14 @@ class EventSource {
 // then something during a pause.
 class EventGenerator : public EventSource {
  public:
-  EventGenerator(std::uint64_t seed, std::uint64_t limit, double pauseChance);
+  // `backlogChance`: that an event handed over in a pause begins a backlog, a long run of start
+  // and retry clicks in the same processing call, as an auto-clicker leaves queued.
+  // `blockedChance`: that a blocking wait has an event made during it.
+  EventGenerator(std::uint64_t seed, std::uint64_t limit, double pauseChance, double backlogChance,
+                 double blockedChance);
   std::optional<StormEvent> Next(const Form1& form) override;
   std::optional<StormEvent> NextInPause(const Form1& form, int callsSince, bool sameCall) override;
+  std::optional<StormEvent> NextWhileBlocked(const Form1& form) override;
 
  private:
   double Draw() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
@@ -43,7 +51,12 @@ class EventGenerator : public EventSource {
   std::mt19937_64 engine_;
   std::uint64_t limit_;
   double pauseChance_;
+  double backlogChance_;
+  double blockedChance_;
   std::uint64_t made_ = 0;
+  // Clicks of the backlog still to hand over, and whether the next is a start.
+  int backlogLeft_ = 0;
+  bool backlogStart_ = false;
 };
 
 // A recorded list: each event at the same moment it was first delivered.
@@ -52,6 +65,7 @@ class EventReplay : public EventSource {
   explicit EventReplay(std::vector<StormEvent> events) : events_(std::move(events)) {}
   std::optional<StormEvent> Next(const Form1& form) override;
   std::optional<StormEvent> NextInPause(const Form1& form, int callsSince, bool sameCall) override;
+  std::optional<StormEvent> NextWhileBlocked(const Form1& form) override;
 
  private:
   std::vector<StormEvent> events_;

@@ -47,6 +47,7 @@ inline constexpr const char* kLength = "game-length";
 inline constexpr const char* kHang = "hang";
 inline constexpr const char* kOutside = "outside-handler";
 inline constexpr const char* kDropped = "click-in-pause";
+inline constexpr const char* kNesting = "nesting";
 }  // namespace check
 
 // Holds at every moment any code of the window can be seen from outside: valid captions, stone

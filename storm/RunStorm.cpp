@@ -34,7 +34,8 @@ void Drive(StormDriver& driver, StormResult& result) {
 StormResult RunStorm(const StormOptions& options) {
   const auto start = std::chrono::steady_clock::now();
   StormResult result;
-  EventGenerator generator(options.seed, options.events, options.pauseChance);
+  EventGenerator generator(options.seed, options.events, options.pauseChance, options.backlogChance,
+                           options.blockedChance);
   {
     StormDriver driver(options.seed, generator, options.tamper);
     std::uint64_t nextReport = options.progressEvery;
@@ -87,9 +88,12 @@ void WriteCounts(std::ostream& out, const StormStats& s) {
       << " passes, " << s.itemEffects << " item effects; retry or end during "
       << s.interruptedOpenings << " opening, " << s.interruptedComputerMoves << " computer and "
       << s.interruptedItems << " item pauses, " << s.gamesStartedInPauses
-      << " games started inside a pause; computer choices by level " << s.choicesByLevel[1] << "/"
-      << s.choicesByLevel[2] << "/" << s.choicesByLevel[3] << "/" << s.choicesByLevel[4] << "/"
-      << s.choicesByLevel[5];
+      << " games started by a start clicked inside a pause, " << s.backlogs
+      << " backlogs of buttons queued in a pause, " << s.madeWhileBlocked
+      << " events made while the game was blocked; handlers nested " << s.deepestHandlers
+      << " and pauses " << s.deepestPauses << " deep at most; computer choices by level "
+      << s.choicesByLevel[1] << "/" << s.choicesByLevel[2] << "/" << s.choicesByLevel[3] << "/"
+      << s.choicesByLevel[4] << "/" << s.choicesByLevel[5];
 }
 
 void Report(std::ostream& out, const StormOptions& options, const StormResult& result) {

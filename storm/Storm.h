@@ -30,8 +30,15 @@ struct StormStats {
   std::uint64_t interruptedOpenings = 0;
   std::uint64_t interruptedComputerMoves = 0;
   std::uint64_t interruptedItems = 0;
-  // Games started inside the pause of an abandoned one.
+  // Games started by a start clicked inside the pause of an abandoned one.
   std::uint64_t gamesStartedInPauses = 0;
+  // Long runs of buttons handed over by one processing call of a pause.
+  std::uint64_t backlogs = 0;
+  // Events made while a pause blocked, which arrived only once events were processed again.
+  std::uint64_t madeWhileBlocked = 0;
+  // The deepest that handlers of input and pauses nested.
+  int deepestHandlers = 0;
+  int deepestPauses = 0;
 };
 
 // Runs after every delivered event, also the one that ended the program; the storm's own tests
@@ -49,6 +56,11 @@ struct StormOptions {
   // The chance that a processing call of a pause hands over an event: low enough by default for
   // most games to be played to their end, higher to storm the pauses themselves.
   double pauseChance = 0.012;
+  // The chance that an event handed over in a pause begins a backlog: a long run of start and
+  // retry clicks in one processing call, as an auto-clicker leaves queued.
+  double backlogChance = 0.02;
+  // The chance that a blocking wait has an event made during it.
+  double blockedChance = 0.05;
   Tamper tamper;
 };
 

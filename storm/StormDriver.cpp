@@ -1,5 +1,6 @@
 #include "StormDriver.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Failure.h"
@@ -8,11 +9,16 @@
 namespace karu::storm {
 
 namespace {
-// Nested pauses the storm reaches into: a retry and a new start inside a pause, and a pause of
-// that new game, and so on, a few levels deep.
-constexpr int kMaxPumpDepth = 3;
-// Events handed over by one processing call at most.
-constexpr int kMaxBatch = 4;
+// Handlers of input nest at most two deep, one inside a pause of the other, and pauses one deep,
+// however fast the input comes: a handler running inside a pause never pauses itself.
+constexpr int kMaxInputDepth = 2;
+constexpr int kMaxPauseDepth = 1;
+// Events handed over by one processing call at most: enough for the longest backlog.
+constexpr int kMaxBatch = 64;
+// A processing call that hands over this many events or more has delivered a backlog.
+constexpr int kBacklog = 8;
+// Events made during one blocking wait at most.
+constexpr int kMaxMadeWhileBlocked = 2;
 // More processing calls than this for one event means the game no longer comes back.
 constexpr std::uint64_t kMaxCallsPerEvent = 200000;
 // 60 empty squares; one more nested move than that and the chain of computer moves runs away.
@@ -52,6 +58,12 @@ void StormForm::LblMasuClick(std::int16_t n) {
   driver_.LeaveClick();
 }
 
+void StormForm::RunInput(const UserInput& input) {
+  driver_.EnterInput(input);
+  Form1::RunInput(input);
+  driver_.LeaveInput(input);
+}
+
 StormDriver::Window::Window(StormDriver& driver, std::uint64_t seed)
     : random(seed), form(driver, board, random, driver.clock_, driver) {}
 
@@ -70,11 +82,14 @@ int StormDriver::ClickDepth() const {
   return depth;
 }
 
+int StormDriver::InputDepth() const { return static_cast<int>(frames_.size()) - ClickDepth(); }
+
 void StormDriver::NewWindow() {
   windowSeed_ = seed_ + windowIndex_ * kWindowSeedStep;
   ++windowIndex_;
   ++stats_.windows;
   windowEvents_.clear();
+  queued_.clear();
   window_.reset();
   window_ = std::make_unique<Window>(*this, windowSeed_);
   window_->board.SetObserver(this);
@@ -99,6 +114,12 @@ void StormDriver::Run() {
     callsThisEvent_ = 0;
     Deliver(*event);
     CheckTopLevel();
+    // Made while the game was blocked, they reach it only now that no handler runs.
+    while (!queued_.empty() && !window_->unloaded) {
+      callsThisEvent_ = 0;
+      HandQueued();
+      CheckTopLevel();
+    }
   }
 }
 
@@ -126,71 +147,67 @@ void StormDriver::CheckTopLevel() {
 }
 
 void StormDriver::Deliver(const StormEvent& event) {
-  Window& w = *window_;
   windowEvents_.push_back(event);
   ++stats_.events;
   if (pumpDepth_ > 0) ++stats_.eventsInPauses;
   callsSince_ = 0;
-
-  Frame frame;
-  frame.event = event.kind;
-  frame.abandons = event.kind == EventKind::kRetry || event.kind == EventKind::kEnd ||
-                   event.kind == EventKind::kClose;
-  frame.resets = event.kind == EventKind::kRetry;
-  frame.inPause = pumpDepth_ > 0;
-  frame.serial = w.form.Module().MoveSerial();
-  frames_.push_back(frame);
-  DeliverToForm(event);
-  frames_.pop_back();
-
-  if (tamper_) tamper_(w.form, event);
+  Hand(event, clock_.Peek(), false);
 }
 
-void StormDriver::DeliverToForm(const StormEvent& event) {
+void StormDriver::HandQueued() {
+  const Queued queued = queued_.front();
+  queued_.pop_front();
+  Hand(queued.event, queued.madeAt, true);
+}
+
+void StormDriver::Hand(const StormEvent& event, std::int64_t madeAt, bool madeWhileBlocked) {
+  StormForm& form = window_->form;
+  std::optional<std::int64_t> made;
+  if (event.kind == EventKind::kSquare) made = madeAt;
+  handingQueued_ = madeWhileBlocked;
+  form.Take(MakeInput(event.kind, event.a, event.b, made));
+  if (tamper_) tamper_(form, event);
+  handingQueued_ = false;
+}
+
+void StormDriver::EnterInput(const UserInput& input) {
   Window& w = *window_;
   StormForm& form = w.form;
-  switch (event.kind) {
-    case EventKind::kSquare:
-      form.UserClickSquare(event.a);
-      break;
-    case EventKind::kStart:
-      if (form.State().cmdStartEnabled) {
-        w.track = GameTrack{};
-        w.track.running = true;
-        ++stats_.gamesStarted;
-      }
-      form.UserClickStart();
-      break;
-    case EventKind::kRetry:
-      w.track = GameTrack{};
-      form.UserClickRetry();
-      CheckAlways(form);
-      CheckPreGame(form);
-      break;
-    case EventKind::kEnd:
-    case EventKind::kClose:
-      if (event.kind == EventKind::kEnd) {
-        form.UserClickEnd();
-      } else {
-        form.UserClose();
-      }
-      if (!w.unloaded || !form.IsUnloaded()) {
-        Fail(check::kEnd, std::string("the ") + EventName(event.kind) + " left the window open");
-      }
-      break;
-    case EventKind::kOptAite:
-      form.UserSelectOptAite(event.a);
-      break;
-    case EventKind::kOptCPU:
-      form.UserSelectOptCPU(event.a);
-      break;
-    case EventKind::kCboCPU:
-      form.UserSelectCboCPU(event.a);
-      break;
-    case EventKind::kCboItem:
-      form.UserSelectCboItem(event.a, event.b);
-      break;
+  if (InputDepth() >= kMaxInputDepth) {
+    Fail(check::kNesting, "handlers of input nested " + std::to_string(InputDepth() + 1) +
+                              " deep; the bound is " + std::to_string(kMaxInputDepth));
   }
+  Frame frame;
+  frame.event = input.kind;
+  frame.abandons = input.kind == EventKind::kRetry || input.kind == EventKind::kEnd ||
+                   input.kind == EventKind::kClose;
+  frame.resets = input.kind == EventKind::kRetry;
+  frame.inPause = form.Module().InPause();
+  frame.madeWhileBlocked = handingQueued_;
+  handingQueued_ = false;
+  frame.serial = form.Module().MoveSerial();
+  if (input.kind == EventKind::kStart && form.State().cmdStartEnabled) {
+    w.track = GameTrack{};
+    w.track.running = true;
+    ++stats_.gamesStarted;
+  } else if (input.kind == EventKind::kRetry) {
+    w.track = GameTrack{};
+  }
+  frames_.push_back(frame);
+  stats_.deepestHandlers = std::max(stats_.deepestHandlers, InputDepth());
+}
+
+void StormDriver::LeaveInput(const UserInput& input) {
+  Window& w = *window_;
+  const Form1& form = w.form;
+  if (input.kind == EventKind::kRetry) {
+    CheckAlways(form);
+    CheckPreGame(form);
+  } else if ((input.kind == EventKind::kEnd || input.kind == EventKind::kClose) &&
+             (!w.unloaded || !form.IsUnloaded())) {
+    Fail(check::kEnd, std::string("the ") + EventName(input.kind) + " left the window open");
+  }
+  frames_.pop_back();
 }
 
 void StormDriver::EnterClick(std::int16_t n) {
@@ -205,6 +222,10 @@ void StormDriver::EnterClick(std::int16_t n) {
   if (!byComputer && parent.inPause) {
     Fail(check::kDropped,
          "a person's click on " + std::to_string(n) + " during a pause was played");
+  }
+  if (!byComputer && parent.madeWhileBlocked) {
+    Fail(check::kDropped, "a person's click on " + std::to_string(n) +
+                              " made while the game was blocked was played");
   }
   if (byComputer) {
     if (Abandoned(parent)) {
@@ -283,6 +304,12 @@ void StormDriver::ProcessEvents(std::int64_t) {
   if (frames_.empty()) Fail(check::kOutside, "events processed outside every handler");
   Frame& top = frames_.back();
   if (w.unloaded) Fail(check::kEnd, "events processed after the program ended");
+  const int pauseDepth = w.form.Module().PauseDepth();
+  stats_.deepestPauses = std::max(stats_.deepestPauses, pauseDepth);
+  if (pauseDepth > kMaxPauseDepth) {
+    Fail(check::kNesting, "pauses nested " + std::to_string(pauseDepth) + " deep; the bound is " +
+                              std::to_string(kMaxPauseDepth));
+  }
   if (Abandoned(top)) Fail(check::kAbandoned, "an abandoned move still waits for events");
   ++stats_.pumpCalls;
   const Form1& form = w.form;
@@ -300,18 +327,20 @@ void StormDriver::ProcessEvents(std::int64_t) {
     }
   }
 
-  if (pumpDepth_ < kMaxPumpDepth) {
-    // Like a real event loop, one call may hand over several queued events: a retry and then a
-    // start, say, so that a new game begins inside the pause of the abandoned one.
-    for (int batch = 0; batch < kMaxBatch && !w.unloaded; ++batch) {
-      const std::optional<StormEvent> event = source_.NextInPause(form, callsSince_, batch > 0);
-      if (!event) break;
-      CountInterruption(*event, top.isClick, top.click.shownKind != 0);
-      ++pumpDepth_;
-      Deliver(*event);
-      --pumpDepth_;
-    }
+  ++pumpDepth_;
+  // What was made while the game was blocked arrives first.
+  while (!queued_.empty() && !w.unloaded) HandQueued();
+  // Like a real event loop, one call may hand over several queued events: a retry and then a
+  // start, say, which waits until the abandoned pause has returned; or a whole backlog of them.
+  int batch = 0;
+  for (; batch < kMaxBatch && !w.unloaded; ++batch) {
+    const std::optional<StormEvent> event = source_.NextInPause(form, callsSince_, batch > 0);
+    if (!event) break;
+    CountInterruption(*event, top.isClick, top.click.shownKind != 0);
+    Deliver(*event);
   }
+  --pumpDepth_;
+  if (batch >= kBacklog) ++stats_.backlogs;
   ++callsSince_;
 }
 
@@ -335,7 +364,19 @@ void StormDriver::Sleep(std::int64_t ms) {
   if (frames_.empty()) Fail(check::kOutside, "a wait outside every handler");
   if (window_->unloaded) Fail(check::kEnd, "a wait after the program ended");
   if (Abandoned(frames_.back())) Fail(check::kAbandoned, "an abandoned move still waits");
+  if (window_->form.Module().InPause()) {
+    Fail(check::kNesting, "a blocking wait inside a pause that processes events");
+  }
+  const std::int64_t start = clock_.Peek();
   clock_.Advance(ms);
+  for (int made = 0; made < kMaxMadeWhileBlocked; ++made) {
+    std::optional<StormEvent> event = source_.NextWhileBlocked(window_->form);
+    if (!event) break;
+    windowEvents_.push_back(*event);
+    ++stats_.events;
+    ++stats_.madeWhileBlocked;
+    queued_.push_back({*event, start + ms / 2});
+  }
 }
 
 void StormDriver::CheckWriter(const char* what) {

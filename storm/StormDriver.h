@@ -33,14 +33,19 @@ class StormClock : public Clock {
 
 class StormDriver;
 
-// The window under the storm: every square click, a person's or the computer's, passes the
-// driver on its way in and out.
+// The window under the storm: every handler of input, and every square click, a person's or
+// the computer's, passes the driver on its way in and out.
 class StormForm : public Form1 {
  public:
   StormForm(StormDriver& driver, LiveBoard& board, RandomSource& random, Clock& clock,
             EventPump& pump)
       : Form1(board, random, clock, pump), driver_(driver) {}
   void LblMasuClick(std::int16_t n) override;
+  // Runs an input's handler at once, wherever it arrives: for planted faults.
+  void RunAtOnce(const UserInput& input) { RunInput(input); }
+
+ protected:
+  void RunInput(const UserInput& input) override;
 
  private:
   StormDriver& driver_;
@@ -69,6 +74,8 @@ class StormDriver : public EventPump, private BoardObserver, private Form1Observ
   void ProcessEvents(std::int64_t waitMs) override;
   void Sleep(std::int64_t ms) override;
 
+  void EnterInput(const UserInput& input);
+  void LeaveInput(const UserInput& input);
   void EnterClick(std::int16_t n);
   void LeaveClick();
 
@@ -80,8 +87,10 @@ class StormDriver : public EventPump, private BoardObserver, private Form1Observ
     // Retry, end and close abandon moves themselves; the window's load and the retry reset it.
     bool abandons = false;
     bool resets = false;
-    // Delivered by a pause's event processing.
+    // Run while a pause processed events.
     bool inPause = false;
+    // Made while a pause blocked.
+    bool madeWhileBlocked = false;
     std::uint32_t serial = 0;
     ClickRecord click;
     bool verified = false;
@@ -106,14 +115,19 @@ class StormDriver : public EventPump, private BoardObserver, private Form1Observ
   void Unloaded() override;
 
   void NewWindow();
+  // An event as the source makes it, handed over at once.
   void Deliver(const StormEvent& event);
-  void DeliverToForm(const StormEvent& event);
+  // Hands an event to the form, made at `madeAt`.
+  void Hand(const StormEvent& event, std::int64_t madeAt, bool madeWhileBlocked);
+  // Hands over the events made during blocking waits, now that events are processed.
+  void HandQueued();
   void CheckTopLevel();
   void CountInterruption(const StormEvent& event, bool inClick, bool inItem);
   void CheckWriter(const char* what);
   bool Abandoned(const Frame& frame) const;
   void VerifyFrame(Frame& frame);
   int ClickDepth() const;
+  int InputDepth() const;
 
   std::uint64_t seed_;
   EventSource& source_;
@@ -123,6 +137,13 @@ class StormDriver : public EventPump, private BoardObserver, private Form1Observ
   std::unique_ptr<Window> window_;
   // A deque, so that a frame stays where it is while handlers nest above it.
   std::deque<Frame> frames_;
+  struct Queued {
+    StormEvent event;
+    std::int64_t madeAt = 0;
+  };
+  std::deque<Queued> queued_;
+  // Set while an event made during a blocking wait is handed to the form.
+  bool handingQueued_ = false;
   std::vector<StormEvent> windowEvents_;
   std::uint64_t windowSeed_ = 0;
   std::uint64_t windowIndex_ = 0;

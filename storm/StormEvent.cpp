@@ -14,7 +14,12 @@ bool ParseNumber(std::string_view text, int& value) {
 
 std::optional<StormEvent> ParseWord(std::string_view word) {
   StormEvent event;
+  if (!word.empty() && word.back() == '~') {
+    event.blocked = true;
+    word.remove_suffix(1);
+  }
   if (const std::size_t at = word.find('@'); at != std::string_view::npos) {
+    if (event.blocked) return std::nullopt;
     if (!ParseNumber(word.substr(at + 1), event.skip) || event.skip < 0) return std::nullopt;
     word = word.substr(0, at);
   }
@@ -95,6 +100,7 @@ std::string FormatEvent(const StormEvent& event) {
       break;
   }
   if (event.InPause()) word += "@" + std::to_string(event.skip);
+  if (event.blocked) word += "~";
   return word;
 }
 

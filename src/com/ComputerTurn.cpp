@@ -16,11 +16,8 @@ void Module1::ComputerTurn() {
       (intTurn == kBlack && controls_.OptCPU(0)) || (intTurn == kWhite && controls_.OptCPU(1));
   if (!computersTurn) return;
 
-  const std::uint32_t move = moveSerial_;
-  PauseWithEvents(50);
   // A retry during the pause ends the pending move; the reset board gets no computer stone.
-  if (Abandoned(move)) return;
-  PauseBlocking(650);
+  if (!PauseMove(50, 650)) return;
 
   if (!RunLevel(controls_.CboCPUIndex())) return;
   controls_.LblMasuClick(intPos);
@@ -51,10 +48,7 @@ bool Module1::RunLevel(int listIndex) {
 }
 
 void Module1::ComputerOpening() {
-  const std::uint32_t move = moveSerial_;
-  PauseWithEvents(50);
-  if (Abandoned(move)) return;
-  PauseBlocking(650);
+  if (!PauseMove(50, 650)) return;
   random_.Randomize();
   const double r = random_.Rnd();
   const int k = static_cast<int>(std::nearbyint(r * 3));

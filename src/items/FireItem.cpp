@@ -7,7 +7,6 @@ namespace karu {
 
 void Module1::FireItem() {
   random_.Randomize();
-  const std::uint32_t move = moveSerial_;
 
   int kind = items::kNone;
   for (int item = 1; item <= 3; ++item) {
@@ -22,17 +21,11 @@ void Module1::FireItem() {
   const int side = intTurn == kBlack ? kBlack : kWhite;
   // Text only: the background keeps the mover's colour.
   board_.ShowMessage(text::kItemMessages[kind]);
-  PauseWithEvents(50);
-  // A retry during the pause ends the move: neither the effect nor the turn change acts on the
+  // A retry during a pause ends the move: neither the effect nor the turn change acts on the
   // reset board.
-  if (Abandoned(move)) return;
-  PauseBlocking(950);
-
+  if (!PauseMove(50, 950)) return;
   items::ApplyItem(kind, board_, random_, side, intPos);
-
-  PauseWithEvents(50);
-  if (Abandoned(move)) return;
-  PauseBlocking(950);
+  PauseMove(50, 950);
 }
 
 }  // namespace karu

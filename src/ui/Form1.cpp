@@ -1,9 +1,11 @@
 #include "ui/Form1.h"
 
+#include <algorithm>
+
 namespace karu {
 
 Form1::Form1(LiveBoard& board, RandomSource& random, Clock& clock, EventPump& pump)
-    : module_(board, random, clock, pump, *this) {}
+    : pump_(*this, pump), module_(board, random, clock, pump_, *this) {}
 
 void Form1::Changed() {
   if (observer_ != nullptr) observer_->ControlsChanged();
@@ -92,39 +94,112 @@ void Form1::OptAiteClick(int /*index*/) {
   Changed();
 }
 
-void Form1::UserClickSquare(std::int16_t n) {
-  // Clicks during a pause are dropped, so a person never plays the computer's stone or moves in
-  // the middle of an item effect.
-  if (module_.InPause()) return;
-  LblMasuClick(n);
+void Form1::UserClickSquare(std::int16_t n, std::optional<std::int64_t> madeAt) {
+  Take(MakeInput(UserInput::Kind::kSquare, n, 0, madeAt));
 }
 
-void Form1::UserClickStart() {
-  if (controls_.cmdStartEnabled) CmdStartClick();
+void Form1::Take(const UserInput& input) {
+  if (unloaded_) return;
+  if (input.kind == UserInput::Kind::kSquare) {
+    // A person never plays the computer's stone or moves in the middle of an item effect.
+    if (module_.InPause()) return;
+    // Made while the game was blocked, it arrives only now: nobody plays blind on a position
+    // they never saw.
+    if (input.madeAt && *input.madeAt < chainEndMs_) return;
+  } else if (inputDepth_ > 0 && (module_.InAbandonedPause() || !waiting_.empty())) {
+    // An abandoned pause returns at once and runs nothing more, so that a flood of retries and
+    // starts never piles handlers up inside pauses: this waits for the top level or the next
+    // pause.
+    waiting_.push_back(input);
+    return;
+  }
+  if (inputDepth_ > 0) {
+    Run(input);
+    return;
+  }
+  const std::uint64_t pauses = module_.PausesBegun();
+  Run(input);
+  while (!waiting_.empty() && !unloaded_) {
+    const UserInput next = waiting_.front();
+    waiting_.pop_front();
+    Run(next);
+  }
+  waiting_.clear();
+  if (module_.PausesBegun() != pauses) chainEndMs_ = module_.NowMs();
 }
 
-void Form1::UserSelectOptAite(int index) {
-  if (!controls_.fraSetteiEnabled || index < 0 || index > 1) return;
-  controls_.optAite = {index == 0, index == 1};
-  OptAiteClick(index);
+void Form1::Run(const UserInput& input) {
+  maxInputDepth_ = std::max(maxInputDepth_, ++inputDepth_);
+  RunInput(input);
+  --inputDepth_;
 }
 
-void Form1::UserSelectOptCPU(int index) {
-  if (!controls_.fraSetteiEnabled || !controls_.fraComVisible || index < 0 || index > 1) return;
-  controls_.optCPU = {index == 0, index == 1};
-  Changed();
+bool Form1::RunWaiting() {
+  if (waiting_.empty()) return true;
+  const std::uint32_t move = module_.MoveSerial();
+  while (!waiting_.empty() && !unloaded_ && !module_.Abandoned(move)) {
+    const UserInput next = waiting_.front();
+    waiting_.pop_front();
+    Run(next);
+  }
+  return waiting_.empty() && !unloaded_ && !module_.Abandoned(move);
 }
 
-void Form1::UserSelectCboCPU(int index) {
-  if (!controls_.fraSetteiEnabled || !controls_.fraComVisible || index < 0 || index > 4) return;
-  controls_.cboCPU = index;
-  Changed();
+void Form1::InputPump::ProcessEvents(std::int64_t waitMs) {
+  if (form_.RunWaiting()) events_.ProcessEvents(waitMs);
 }
 
-void Form1::UserSelectCboItem(int item, int index) {
-  if (!controls_.fraSetteiEnabled || item < 1 || item > 3 || index < 0 || index > 6) return;
-  controls_.cboItem[item - 1] = index;
-  Changed();
+void Form1::RunInput(const UserInput& input) {
+  switch (input.kind) {
+    case UserInput::Kind::kSquare:
+      LblMasuClick(static_cast<std::int16_t>(input.a));
+      break;
+    case UserInput::Kind::kStart:
+      if (controls_.cmdStartEnabled) CmdStartClick();
+      break;
+    case UserInput::Kind::kRetry:
+      CmdRetryClick();
+      break;
+    case UserInput::Kind::kEnd:
+      CmdEndClick();
+      break;
+    case UserInput::Kind::kClose:
+      Unload();
+      break;
+    case UserInput::Kind::kOptAite:
+      if (!controls_.fraSetteiEnabled || input.a < 0 || input.a > 1) break;
+      controls_.optAite = {input.a == 0, input.a == 1};
+      OptAiteClick(input.a);
+      break;
+    case UserInput::Kind::kOptCPU:
+      if (!controls_.fraSetteiEnabled || !controls_.fraComVisible || input.a < 0 || input.a > 1) {
+        break;
+      }
+      controls_.optCPU = {input.a == 0, input.a == 1};
+      Changed();
+      break;
+    case UserInput::Kind::kCboCPU:
+      if (!controls_.fraSetteiEnabled || !controls_.fraComVisible || input.a < 0 || input.a > 4) {
+        break;
+      }
+      controls_.cboCPU = input.a;
+      Changed();
+      break;
+    case UserInput::Kind::kCboItem:
+      if (!controls_.fraSetteiEnabled || input.a < 1 || input.a > 3 || input.b < 0 || input.b > 6) {
+        break;
+      }
+      controls_.cboItem[input.a - 1] = input.b;
+      Changed();
+      break;
+  }
+}
+
+std::int64_t Form1::InputMadeAt(std::uint64_t stamp) {
+  const std::int64_t now = module_.NowMs();
+  if (stamp == 0) return now;
+  inputClock_.Observe(stamp, now);
+  return inputClock_.MadeAt(stamp);
 }
 
 }  // namespace karu

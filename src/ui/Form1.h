@@ -1,12 +1,17 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 
 #include "board/Controls.h"
 #include "board/Module1.h"
 #include "board/Texts.h"
+#include "ui/InputClock.h"
+#include "ui/UserInput.h"
 
 namespace karu {
 
@@ -50,16 +55,33 @@ class Form1 : public Controls {
   void LblMasuClick(std::int16_t n) override;
   void OptAiteClick(int index);
 
-  // A person's input.
-  void UserClickSquare(std::int16_t n);
-  void UserClickStart();
-  void UserClickRetry() { CmdRetryClick(); }
-  void UserClickEnd() { CmdEndClick(); }
-  void UserClose() { Unload(); }
-  void UserSelectOptAite(int index);
-  void UserSelectOptCPU(int index);
-  void UserSelectCboCPU(int index);
-  void UserSelectCboItem(int item, int index);
+  // A person's input, under the rule of the pauses:
+  // - A square click is dropped while a pause runs, so a person never plays the computer's stone
+  //   or moves in the middle of an item effect; and so is one made before the last chain of
+  //   moves that paused had ended: made while the game was blocked, it reaches the window only
+  //   then, and nobody plays blind on a position they never saw.
+  // - Input that arrives while an abandoned pause returns waits, in its order, for the top level
+  //   or for the next pause that processes events, as if it came from the window system then.
+  // So a handler running inside a pause never pauses itself: handlers of input nest at most two
+  // deep and pauses one deep, however fast the input comes.
+  void Take(const UserInput& input);
+  void UserClickSquare(std::int16_t n, std::optional<std::int64_t> madeAt = std::nullopt);
+  void UserClickStart() { Take(MakeInput(UserInput::Kind::kStart)); }
+  void UserClickRetry() { Take(MakeInput(UserInput::Kind::kRetry)); }
+  void UserClickEnd() { Take(MakeInput(UserInput::Kind::kEnd)); }
+  void UserClose() { Take(MakeInput(UserInput::Kind::kClose)); }
+  void UserSelectOptAite(int index) { Take(MakeInput(UserInput::Kind::kOptAite, index)); }
+  void UserSelectOptCPU(int index) { Take(MakeInput(UserInput::Kind::kOptCPU, index)); }
+  void UserSelectCboCPU(int index) { Take(MakeInput(UserInput::Kind::kCboCPU, index)); }
+  void UserSelectCboItem(int item, int index) {
+    Take(MakeInput(UserInput::Kind::kCboItem, item, index));
+  }
+
+  // When the input event stamped `stamp` by the window system was made, on the game clock; an
+  // event without a stamp (0) counts as made now. Each event told here sharpens the reading.
+  std::int64_t InputMadeAt(std::uint64_t stamp);
+  // The deepest that handlers of input have nested so far.
+  int MaxInputDepth() const { return maxInputDepth_; }
 
   const Form1Controls& State() const { return controls_; }
   bool IsUnloaded() const { return unloaded_; }
@@ -77,11 +99,40 @@ class Form1 : public Controls {
   int CboCPUIndex() const override { return controls_.cboCPU; }
   int CboItemIndex(int item) const override { return controls_.cboItem[item - 1]; }
 
+ protected:
+  // Runs the handler of one input as the control would (a disabled or hidden control takes
+  // none); a driver that watches the handlers wraps it.
+  virtual void RunInput(const UserInput& input);
+
  private:
+  // The pauses' event pump: input that waits is delivered first, then the window's events.
+  class InputPump : public EventPump {
+   public:
+    InputPump(Form1& form, EventPump& events) : form_(form), events_(events) {}
+    void ProcessEvents(std::int64_t waitMs) override;
+    void Sleep(std::int64_t ms) override { events_.Sleep(ms); }
+    void Wake() override { events_.Wake(); }
+
+   private:
+    Form1& form_;
+    EventPump& events_;
+  };
+
   void Changed();
+  void Run(const UserInput& input);
+  // Runs waiting input until it abandons the pause that asked; true when nothing waits any
+  // more and that pause goes on.
+  bool RunWaiting();
 
   Form1Controls controls_;
+  InputPump pump_;
   Module1 module_;
+  InputClock inputClock_;
+  std::deque<UserInput> waiting_;
+  int inputDepth_ = 0;
+  int maxInputDepth_ = 0;
+  // When the last chain of moves that paused ended, on the game clock.
+  std::int64_t chainEndMs_ = INT64_MIN;
   Form1Observer* observer_ = nullptr;
   bool unloaded_ = false;
 };

@@ -13,13 +13,15 @@ void Module1::PauseWithEvents(std::int32_t d) {
   const std::int64_t start = clock_.NowMs();
   std::int64_t now = start;
   const std::uint32_t move = moveSerial_;
-  ++pauseDepth_;
-  while (now - start < d) {
+  ++pausesBegun_;
+  if (pauseDepth_++ == 0) pauseMove_ = move;
+  // A retry or the end of the program leaves nothing to wait for: an abandoned pause returns at
+  // once and processes nothing more, so whatever is still queued runs from the top level and
+  // handlers never pile up inside pauses, however fast the input comes.
+  while (now - start < d && !Abandoned(move)) {
     now = clock_.NowMs();
     // Waits in the event loop rather than spinning: no CPU is used while nothing happens.
     pump_.ProcessEvents(std::max<std::int64_t>(0, start + d - now));
-    // A retry or the end of the program leaves nothing to wait for.
-    if (moveSerial_ != move) break;
   }
   --pauseDepth_;
 }
@@ -27,11 +29,20 @@ void Module1::PauseWithEvents(std::int32_t d) {
 void Module1::PauseBlocking(std::int32_t d) {
   const std::int64_t start = clock_.NowMs();
   std::int64_t now = start;
+  ++pausesBegun_;
   // Sleeps rather than spinning; no event is processed until the pause is over.
   while (now - start < d) {
     pump_.Sleep(start + d - now);
     now = clock_.NowMs();
   }
+}
+
+bool Module1::PauseMove(std::int32_t withEvents, std::int32_t blocking) {
+  const std::uint32_t move = moveSerial_;
+  PauseWithEvents(withEvents);
+  if (Abandoned(move)) return false;
+  PauseBlocking(blocking);
+  return true;
 }
 
 }  // namespace karu

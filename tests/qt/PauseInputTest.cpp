@@ -31,13 +31,16 @@ void DuringThePause(Window& w, std::function<void()> action) {
   });
 }
 
-void PostClick(QWidget* target) {
+// A click that waits in the queue, stamped with the time it was made.
+void PostClick(QWidget* target, std::int64_t madeAt) {
   const QPointF centre = QRectF(target->rect()).center();
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     const Qt::MouseButtons buttons =
         type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QCoreApplication::postEvent(target, new QMouseEvent(type, centre, target->mapToGlobal(centre),
-                                                        Qt::LeftButton, buttons, Qt::NoModifier));
+    auto* event = new QMouseEvent(type, centre, target->mapToGlobal(centre), Qt::LeftButton,
+                                  buttons, Qt::NoModifier);
+    event->setTimestamp(static_cast<quint64>(madeAt));
+    QCoreApplication::postEvent(target, event);
   }
 }
 
@@ -46,12 +49,10 @@ TEST(WindowPauses, SquareClicksDuringTheComputersPauseAreDropped) {
   DuringThePause(w, [&] {
     w.ClickSquare(46);
     // Pressed during the pause, released after it: no click either.
-    QTest::mousePress(w.view.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      w.Square(34)->geometry().center());
+    w.PressAt(w.SquareCentre(34));
   });
   w.Click("cmdStart");
-  QTest::mouseRelease(w.view.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      w.Square(34)->geometry().center());
+  w.ReleaseAt(w.SquareCentre(34));
   QCoreApplication::processEvents();
   EXPECT_EQ(w.Shown(), kAfter35);
   EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kWhiteTurn));
@@ -66,7 +67,7 @@ TEST(WindowPauses, ClicksQueuedWhileTheGameWasBlockedAreDropped) {
   int blocked = 0;
   w.onSleep = [&] {
     // The person clicks a square that white could play; the click waits in the queue.
-    if (blocked++ == 0) PostClick(w.Square(34));
+    if (blocked++ == 0) PostClick(w.Square(34), w.clock.now_);
   };
   w.Click("cmdStart");
   EXPECT_EQ(blocked, 1);

@@ -13,8 +13,29 @@ Window::Window(std::vector<double> draws)
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
 }
 
+namespace {
+// Delivered at once, as QTest does, with the stamp the window system would give.
+void SendMouse(QWindow* window, QPoint point, QEvent::Type type, std::int64_t stamp) {
+  const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+  qt_handleMouseEvent(window, point, window->mapToGlobal(point), buttons, Qt::LeftButton, type,
+                      Qt::NoModifier, static_cast<int>(stamp));
+}
+}  // namespace
+
+void Window::PressAt(QPoint point) {
+  SendMouse(view.windowHandle(), point, QEvent::MouseButtonPress, clock.now_);
+  QCoreApplication::processEvents();
+}
+
+void Window::ReleaseAt(QPoint point) {
+  SendMouse(view.windowHandle(), point, QEvent::MouseButtonRelease, clock.now_);
+  QCoreApplication::processEvents();
+}
+
 void Window::ClickAt(QPoint point) {
-  QTest::mouseClick(view.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+  SendMouse(view.windowHandle(), point, QEvent::MouseButtonPress, clock.now_);
+  SendMouse(view.windowHandle(), point, QEvent::MouseButtonRelease, clock.now_);
+  QCoreApplication::processEvents();
 }
 
 void Window::Click(const QString& name) {

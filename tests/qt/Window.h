@@ -35,8 +35,13 @@ struct Window {
   }
   QLabel* Square(int n) { return Find<QLabel>(QStringLiteral("lblMasu(%1)").arg(n)); }
   // A left click as the window system delivers it: at a point of the window, reaching whatever
-  // control lies there.
+  // control lies there, stamped with the time it is made.
   void ClickAt(QPoint point);
+  // Its two halves.
+  void PressAt(QPoint point);
+  void ReleaseAt(QPoint point);
+  // The centre of a square in the window.
+  QPoint SquareCentre(int n) { return Square(n)->geometry().center(); }
   void Click(const QString& name);
   void ClickSquare(int n);
   // The stones as the window shows them, in the notation of the position tables.

@@ -5,6 +5,7 @@
 #include "Invariants.h"
 #include "ReferenceRules.h"
 #include "Storm.h"
+#include "StormDriver.h"
 #include "board/Texts.h"
 
 namespace karu::storm {
@@ -45,6 +46,11 @@ TEST(Storm, ShortStormsBreakNoInvariant) {
     EXPECT_GT(s.interruptedComputerMoves, 0u);
     EXPECT_GT(s.interruptedItems, 0u);
     EXPECT_GT(s.gamesStartedInPauses, 0u);
+    EXPECT_GT(s.backlogs, 0u);
+    EXPECT_GT(s.madeWhileBlocked, 100u);
+    // A handler inside a pause, and never deeper.
+    EXPECT_EQ(s.deepestHandlers, 2);
+    EXPECT_EQ(s.deepestPauses, 1);
     for (int level = 1; level <= 5; ++level) EXPECT_GT(s.choicesByLevel[level], 100u) << level;
   }
 }
@@ -66,6 +72,64 @@ TEST(Storm, AStormOfThePausesBreaksNoInvariant) {
   EXPECT_GT(s.interruptedOpenings, 100u);
   EXPECT_GT(s.interruptedComputerMoves, 100u);
   EXPECT_GT(s.interruptedItems, 100u);
+}
+
+// An auto-clicker's storm: backlogs of start and retry clicks queued in many pauses, and input
+// made in many blocking waits. However long the backlog, handlers nest two deep and pauses one.
+StormOptions AutoClickerStorm() {
+  StormOptions options;
+  options.events = 20000;
+  options.seed = 4;
+  options.pauseChance = 0.1;
+  options.backlogChance = 0.3;
+  options.blockedChance = 0.5;
+  return options;
+}
+
+TEST(Storm, BacklogsOfButtonsStayWithinTheNestingBound) {
+  StormOptions options = AutoClickerStorm();
+  std::ostringstream out;
+  options.out = &out;
+  const StormResult result = RunStorm(options);
+  ASSERT_TRUE(result.ok) << out.str();
+  const StormStats& s = result.stats;
+  EXPECT_GT(s.backlogs, 100u);
+  EXPECT_GT(s.madeWhileBlocked, 300u);
+  EXPECT_GT(s.gamesStartedInPauses, 1000u);
+  EXPECT_EQ(s.deepestHandlers, 2);
+  EXPECT_EQ(s.deepestPauses, 1);
+  EXPECT_NE(out.str().find("backlogs of buttons queued in a pause"), std::string::npos);
+}
+
+// The fault of a start clicked after a retry in a pause running inside the abandoned pause, one
+// level deeper with each retry and start of a backlog, as the window once did: caught at the
+// first pause beyond the bound, shrunk to the few clicks that show it, and replayed.
+TEST(Storm, AStartRunInsideTheAbandonedPauseIsCaughtShrunkAndReplayed) {
+  const Tamper startAtOnce = [](Form1& form, const StormEvent& event) {
+    if (event.InPause() && event.kind == EventKind::kStart && form.State().cmdStartEnabled) {
+      static_cast<StormForm&>(form).RunAtOnce(MakeInput(EventKind::kStart));
+    }
+  };
+  StormOptions options = AutoClickerStorm();
+  options.tamper = startAtOnce;
+  std::ostringstream out;
+  options.out = &out;
+  const StormResult result = RunStorm(options);
+  ASSERT_FALSE(result.ok);
+  EXPECT_EQ(result.check, check::kNesting);
+  // Handlers beyond their bound of two, or pauses beyond theirs of one: whichever comes first.
+  EXPECT_TRUE(result.detail == "handlers of input nested 3 deep; the bound is 2" ||
+              result.detail == "pauses nested 2 deep; the bound is 1")
+      << result.detail;
+  // A start, a retry in its opening pause, and a start after it.
+  EXPECT_EQ(result.shortestEvents.size(), 3u) << FormatEvents(result.shortestEvents);
+  EXPECT_NE(out.str().find(FormatEvents(result.shortestEvents)), std::string::npos);
+
+  const StormResult replay = ReplayStorm(result.replaySeed, result.shortestEvents, startAtOnce);
+  EXPECT_EQ(replay.check, check::kNesting);
+  const StormResult sound = ReplayStorm(result.replaySeed, result.shortestEvents);
+  EXPECT_TRUE(sound.ok);
+  EXPECT_LE(sound.stats.deepestPauses, 1);
 }
 
 TEST(Storm, TheSameSeedGivesTheSameStorm) {
@@ -139,6 +203,11 @@ TEST(Storm, PlantedFaultsAreCaughtShrunkAndReplayed) {
       {"a pause after the end", check::kEnd,
        [](Form1& form, const StormEvent& event) {
          if (event.InPause() && event.kind == EventKind::kClose) form.Module().PauseWithEvents(50);
+       }},
+      // A click made while the game was blocked, handed over as if made when it arrived.
+      {"a click made while blocked is played", check::kDropped,
+       [](Form1& form, const StormEvent& event) {
+         if (event.blocked && event.kind == EventKind::kSquare) form.UserClickSquare(event.a);
        }},
       {"the computer handed an occupied square", check::kComputer,
        [](Form1& form, const StormEvent& event) {

@@ -39,37 +39,51 @@ TEST(LabStorm, AReplayPlaysItsEventsIntoTheGameOfItsSeed) {
       {"1", "",
        "0 events (0 during pauses), 1 windows, 0 games started, 0 completed, 0 moves (0 by the "
        "computer), 0 passes, 0 item effects; retry or end during 0 opening, 0 computer and 0 item "
-       "pauses, 0 games started inside a pause; computer choices by level 0/0/0/0/0"},
+       "pauses, 0 games started by a start clicked inside a pause, 0 backlogs of buttons queued "
+       "in a pause, 0 events made while the game was blocked; handlers nested 0 and pauses 0 "
+       "deep at most; computer choices by level 0/0/0/0/0"},
       // Two players without items: 35, 34 and 43 are moves, 53 is none for white.
       {"1", "a1 i1=0 i2=0 i3=0 s q35 q34 q43 q53",
        "9 events (0 during pauses), 1 windows, 1 games started, 0 completed, 3 moves (0 by the "
        "computer), 0 passes, 0 item effects; retry or end during 0 opening, 0 computer and 0 item "
-       "pauses, 0 games started inside a pause; computer choices by level 0/0/0/0/0"},
+       "pauses, 0 games started by a start clicked inside a pause, 0 backlogs of buttons queued "
+       "in a pause, 0 events made while the game was blocked; handlers nested 1 and pauses 0 "
+       "deep at most; computer choices by level 0/0/0/0/0"},
       // The computer opens for black at a square the seed draws: white's 34 answers seed 1's
       // opening, and level 3 replies, but it is no move after seed 2's.
       {"1", "s q34",
        "2 events (0 during pauses), 1 windows, 1 games started, 0 completed, 3 moves (2 by the "
        "computer), 0 passes, 0 item effects; retry or end during 0 opening, 0 computer and 0 item "
-       "pauses, 0 games started inside a pause; computer choices by level 0/0/1/0/0"},
+       "pauses, 0 games started by a start clicked inside a pause, 0 backlogs of buttons queued "
+       "in a pause, 0 events made while the game was blocked; handlers nested 1 and pauses 1 "
+       "deep at most; computer choices by level 0/0/1/0/0"},
       {"2", "s q34",
        "2 events (0 during pauses), 1 windows, 1 games started, 0 completed, 1 moves (1 by the "
        "computer), 0 passes, 0 item effects; retry or end during 0 opening, 0 computer and 0 item "
-       "pauses, 0 games started inside a pause; computer choices by level 0/0/0/0/0"},
+       "pauses, 0 games started by a start clicked inside a pause, 0 backlogs of buttons queued "
+       "in a pause, 0 events made while the game was blocked; handlers nested 1 and pauses 1 "
+       "deep at most; computer choices by level 0/0/0/0/0"},
       // The computer on white at level 5 answers black's 35.
       {"1", "c1 l4 s q35",
        "4 events (0 during pauses), 1 windows, 1 games started, 0 completed, 2 moves (1 by the "
        "computer), 0 passes, 0 item effects; retry or end during 0 opening, 0 computer and 0 item "
-       "pauses, 0 games started inside a pause; computer choices by level 0/0/0/0/1"},
+       "pauses, 0 games started by a start clicked inside a pause, 0 backlogs of buttons queued "
+       "in a pause, 0 events made while the game was blocked; handlers nested 1 and pauses 1 "
+       "deep at most; computer choices by level 0/0/0/0/1"},
       // A retry in the computer's pause ends the move before the computer chooses.
       {"1", "c1 l4 s q35 r@0",
        "5 events (1 during pauses), 1 windows, 1 games started, 0 completed, 0 moves (0 by the "
        "computer), 0 passes, 0 item effects; retry or end during 0 opening, 1 computer and 0 item "
-       "pauses, 0 games started inside a pause; computer choices by level 0/0/0/0/0"},
+       "pauses, 0 games started by a start clicked inside a pause, 0 backlogs of buttons queued "
+       "in a pause, 0 events made while the game was blocked; handlers nested 2 and pauses 1 "
+       "deep at most; computer choices by level 0/0/0/0/0"},
       // The close box after the reply: the next events would go to a new window.
       {"1", "c1 l4 s q35 x",
        "5 events (0 during pauses), 2 windows, 1 games started, 0 completed, 2 moves (1 by the "
        "computer), 0 passes, 0 item effects; retry or end during 0 opening, 0 computer and 0 item "
-       "pauses, 0 games started inside a pause; computer choices by level 0/0/0/0/1"},
+       "pauses, 0 games started by a start clicked inside a pause, 0 backlogs of buttons queued "
+       "in a pause, 0 events made while the game was blocked; handlers nested 1 and pauses 1 "
+       "deep at most; computer choices by level 0/0/0/0/1"},
   };
   for (const ReplayCase& c : cases) {
     const LabResult result = RunLab({"storm", "--replay-seed", c.seed, "--replay", c.events});

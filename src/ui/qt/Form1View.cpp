@@ -2,8 +2,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QInputEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,9 +18,6 @@
 namespace karu::qt {
 
 namespace {
-// Enough passes to deliver what was queued, bounded so a stream of new events cannot hold on.
-constexpr int kDrainPasses = 8;
-
 QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -29,8 +27,7 @@ Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded
     : form_(form), pump_(pump), onUnloaded_(std::move(onUnloaded)) {
   BuildControls();
   ExposeToAssistiveTools();
-  connect(cmdStart_, &QPushButton::clicked, this,
-          [this] { RunInput([this] { form_.UserClickStart(); }); });
+  connect(cmdStart_, &QPushButton::clicked, this, [this] { form_.UserClickStart(); });
   connect(cmdRetry_, &QPushButton::clicked, this, [this] { form_.UserClickRetry(); });
   connect(cmdEnd_, &QPushButton::clicked, this, [this] { form_.UserClickEnd(); });
   form_.SetObserver(this);
@@ -40,6 +37,8 @@ Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded
   CountsChanged();
   MessageChanged();
   CentreOnScreen();
+  // Every input event passes here first, so its time is known when a click needs it.
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 Form1View::~Form1View() {
@@ -106,33 +105,36 @@ void Form1View::MessageChanged() {
   AnnounceStatus(lblMsg_);
 }
 
-void Form1View::RunInput(const std::function<void()>& input) {
-  const int sleeps = pump_.Sleeps();
-  input();
-  if (pump_.Sleeps() != sleeps) DropQueuedClicks();
-}
-
-// Clicks made while the game was blocked waiting reach the window only now; they are dropped,
-// so nobody plays blind on a position they never saw.
-void Form1View::DropQueuedClicks() {
-  if (pump_.Stopped()) return;
-  const bool wasDraining = draining_;
-  draining_ = true;
-  QEventLoop loop;
-  for (int pass = 0; pass < kDrainPasses && loop.processEvents(); ++pass) {
+bool Form1View::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      lastPressMadeAt_ = form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp());
+      break;
+    // The window system's own input, stamped on its clock.
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+      form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp());
+      break;
+    default:
+      break;
   }
-  draining_ = wasDraining;
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1View::SquarePressed(int n) {
-  // A press made during a pause, or queued behind one, completes no click.
-  pressedSquare_ = draining_ || form_.Module().InPause() ? 0 : n;
+  pressedSquare_ = n;
+  pressMadeAt_ = lastPressMadeAt_;
 }
 
 void Form1View::SquareClicked(int n) {
-  if (draining_ || pressedSquare_ != n) return;
+  if (pressedSquare_ != n) return;
   pressedSquare_ = 0;
-  RunInput([this, n] { form_.UserClickSquare(static_cast<std::int16_t>(n)); });
+  // The click counts from its press: one pressed during a pause, or while the game was blocked,
+  // is dropped by the form.
+  form_.UserClickSquare(static_cast<std::int16_t>(n), pressMadeAt_);
 }
 
 void Form1View::Unloaded() {

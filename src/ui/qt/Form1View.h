@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "board/LiveBoard.h"
@@ -30,6 +31,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -44,8 +46,6 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   void CountsChanged() override;
   void MessageChanged() override;
 
-  void RunInput(const std::function<void()>& input);
-  void DropQueuedClicks();
   void SquarePressed(int n);
   void SquareClicked(int n);
 
@@ -71,10 +71,11 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // The controls that take the focus, in the order the Tab key visits them.
   std::array<QWidget*, 11> focusOrder_{};
 
-  // While set, queued square clicks are dropped.
-  bool draining_ = false;
-  // The square whose press may complete a click; 0 when none.
+  // The square whose press may complete a click; 0 when none; and when that press was made.
   int pressedSquare_ = 0;
+  std::int64_t pressMadeAt_ = 0;
+  // When the latest mouse press of the window was made, on the game clock.
+  std::int64_t lastPressMadeAt_ = 0;
 };
 
 }  // namespace karu::qt

@@ -28,8 +28,7 @@ class QtPump : public EventPump {
   void Stop();
   bool Stopped() const { return stopped_; }
 
-  // How many blocking waits have run, so the window can tell that input may have queued up
-  // meanwhile.
+  // How many blocking waits have run.
   int Sleeps() const { return sleeps_; }
 
  private:

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/InputClock.h"
+
+namespace karu::test {
+namespace {
+
+struct Seen {
+  std::uint64_t stamp;
+  std::int64_t arrivedAt;
+};
+
+// Events seen in order, then the time read for a last stamp.
+struct Case {
+  const char* name;
+  std::vector<Seen> seen;
+  std::uint64_t stamp;
+  std::int64_t madeAt;
+};
+
+TEST(InputClock, ReadsStampsOnTheGameClock) {
+  constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
+  const Case cases[] = {
+      {"another origin", {{100, 5000}}, 150, 5050},
+      {"the least lag is the origin", {{100, 5003}, {200, 5101}, {300, 5210}}, 300, 5201},
+      // Made during a blocking wait, arrived 700 ms later: read as when it was made.
+      {"an event that waited", {{100, 5000}, {800, 6400}}, 800, 5700},
+      // X server time wraps at 32 bits: the new origin is taken, not a lag of 49 days.
+      {"a wrap", {{kWrap - 10, 1000}, {5, 1016}}, 20, 1031},
+      {"stamps running ahead", {{100, 5000}, {90'000, 6000}}, 90'010, 6010},
+  };
+  for (const Case& c : cases) {
+    InputClock clock;
+    for (const Seen& seen : c.seen) clock.Observe(seen.stamp, seen.arrivedAt);
+    EXPECT_EQ(clock.MadeAt(c.stamp), c.madeAt) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace karu::test
