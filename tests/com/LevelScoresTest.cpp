@@ -34,6 +34,20 @@ TEST_P(LevelScores, ChooseTheSameSquareForEveryDraw) {
   }
 }
 
+// The positions of the cases below that take more than their first row.
+const Rows kOffsetDecides = {".XXXXOOO", ".XXXOXOO", "OXXXOXXO", "OXXXOOXO",
+                             "OXOXOOXO", ".O.OOXOO", "OOOOOXXO", ".X.OOOOX"};
+const Rows kTieKeptByTheLowerClass = {"XXXXXXXO", "OOXOXXXX", "OO.OXX..", "OXOXXOOO",
+                                      "OOXXXOOO", "OXOOOOXO", "XOOOOXXO", "XOOXXXX."};
+const Rows kSeventeenTakenAtOnce = {"...OXX..", "........", "........", "...X....",
+                                    "....O...", "........", "........", "........"};
+const Rows kOpposingCornerDropsTwentyTwo = {"O.......", "..OX....", "........", "........",
+                                            "....X...", ".....O..", "........", "........"};
+const Rows kEmptyCornerAndDiagonal = {"........", "..OX....", "........", "........",
+                                      "........", "........", "........", "........"};
+const Rows kEveryXSquareDropped = {"........", "........", "..O.....", "...X....",
+                                   "....X...", ".....O..", "........", "........"};
+
 INSTANTIATE_TEST_SUITE_P(
     ComLevel4, LevelScores,
     ::testing::Values(
@@ -44,24 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"ClassSixNoOffset", 4, Row1("..OOOOOX"), kBlack, 12, 12, 0},
         // After 83 (class 2) white has 4 replies and black 2: 10 x (4 - 5) - (2 - 5) = -7. After
         // 63 (class 4) white has 3 and black 3: 27. Without the offset 83 would score 38.
-        ScoreCase{"OffsetDecides",
-                  4,
-                  {".XXXXOOO", ".XXXOXOO", "OXXXOXXO", "OXXXOOXO", "OXOXOOXO", ".O.OOXOO",
-                   "OOOOOXXO", ".X.OOOOX"},
-                  kBlack,
-                  83,
-                  83,
-                  -7},
+        ScoreCase{"OffsetDecides", 4, kOffsetDecides, kBlack, 83, 83, -7},
         // 33 (class 4) and 37 (class 7) both score 29: the lower class is scored first and
         // keeps it, whatever the draws.
-        ScoreCase{"TieKeptByTheLowerClass",
-                  4,
-                  {"XXXXXXXO", "OOXOXXXX", "OO.OXX..", "OXOXXOOO", "OOXXXOOO", "OXOOOOXO",
-                   "XOOOOXXO", "XOOXXXX."},
-                  kBlack,
-                  33,
-                  33,
-                  29}),
+        ScoreCase{"TieKeptByTheLowerClass", 4, kTieKeptByTheLowerClass, kBlack, 33, 33, 29}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,14 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // White's 17: towards 13 the run 16, 15 ends in the own 14 (touch 1, risk 0); towards
         // 18 the empty corner (corner 1). Taken at once, though 33 was already scored.
-        ScoreCase{"SeventeenTakenAtOnce",
-                  5,
-                  {"...OXX..", "........", "........", "...X....", "....O...", "........",
-                   "........", "........"},
-                  kWhite,
-                  17,
-                  33,
-                  2},
+        ScoreCase{"SeventeenTakenAtOnce", 5, kSeventeenTakenAtOnce, kWhite, 17, 33, 2},
         // Black's 12 between an own corner 11 (corner 3) and 13 over to the own 14 (touch 1,
         // risk 0): neither take-at-once test holds, so it is scored.
         ScoreCase{"TwelveScored", 5, Row1("X.OX...."), kBlack, 12, 12, -17},
@@ -87,32 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"ClassThreeRiskTwoScored", 5, Row1("....OOOX"), kBlack, 14, 14, -16},
         // X-squares only when nothing was scored. 22 looks at an opposing 11 and an empty 33:
         // risk 1, dropped; 77 over 66 to 55 is not.
-        ScoreCase{"OpposingCornerDropsTwentyTwo",
-                  5,
-                  {"O.......", "..OX....", "........", "........", "....X...", ".....O..",
-                   "........", "........"},
-                  kBlack,
-                  77,
-                  0,
+        ScoreCase{"OpposingCornerDropsTwentyTwo", 5, kOpposingCornerDropsTwentyTwo, kBlack, 77, 0,
                   999},
         // 22 with 11 and 33 empty: risk 0, taken.
-        ScoreCase{"EmptyCornerAndDiagonal",
-                  5,
-                  {"........", "..OX....", "........", "........", "........", "........",
-                   "........", "........"},
-                  kBlack,
-                  22,
-                  0,
-                  999},
+        ScoreCase{"EmptyCornerAndDiagonal", 5, kEmptyCornerAndDiagonal, kBlack, 22, 0, 999},
         // Both look along the main diagonal at 33 O, 44 X, 55 X, 66 O: risk 1 each.
-        ScoreCase{"EveryXSquareDropped",
-                  5,
-                  {"........", "........", "..O.....", "...X....", "....X...", ".....O..",
-                   "........", "........"},
-                  kBlack,
-                  0,
-                  0,
-                  999}),
+        ScoreCase{"EveryXSquareDropped", 5, kEveryXSquareDropped, kBlack, 0, 0, 999}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ComLevel5, SquareValuesCountWhileFiftyFourStonesOrFewerAreShown) {

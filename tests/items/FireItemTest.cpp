@@ -117,42 +117,37 @@ TEST_P(RandomKind, FiresTheKindOfItsTruncatedDraw) {
   EXPECT_EQ(game.scripted.Remaining(), 0u);
 }
 
-// The effects on that position: the corner of the second draw (11, 18, 81, 88 by quarters); the
-// 5 x 5 block clamped to columns 2 to 6 of rows 6 to 8; the eight rays to the board's edge; the
-// columns 3 to 5 and the rows 7 and 8; every stone turned. Only stones change colour.
-INSTANTIATE_TEST_SUITE_P(
-    Draws, RandomKind,
-    ::testing::Values(RandomCase{{0.0, 0.75},
-                                 items::kCorner,
-                                 {"........", "........", "...O....", "...XO...", "...OX...",
-                                  "..O.....", "........", "OOOX...X"}},
-                      RandomCase{{0.1999999, 0.0},
-                                 items::kCorner,
-                                 {"X.......", "........", "...O....", "...XO...", "...OX...",
-                                  "..O.....", "........", "OOOX...."}},
-                      RandomCase{{0.2},
-                                 items::kSquare,
-                                 {"........", "........", "...O....", "...XO...", "...OX...",
-                                  "..X.....", "........", "OXXX...."}},
-                      RandomCase{{0.5},
-                                 items::kMulti,
-                                 {"........", "........", "...X....", "...XO...", "...XX...",
-                                  "..O.....", "........", "XXXX...."}},
-                      RandomCase{{0.7},
-                                 items::kCross,
-                                 {"........", "........", "...X....", "...XX...", "...XX...",
-                                  "..X.....", "........", "XXXX...."}},
-                      RandomCase{{0.8},
-                                 items::kReverse,
-                                 {"........", "........", "...X....", "...OX...", "...XO...",
-                                  "..X.....", "........", "XXXO...."}},
-                      RandomCase{{kJustBelowOne},
-                                 items::kReverse,
-                                 {"........", "........", "...X....", "...OX...", "...XO...",
-                                  "..X.....", "........", "XXXO...."}}),
-    [](const auto& info) {
-      return "Kind" + std::to_string(info.param.kind) + "Case" + std::to_string(info.index);
-    });
+// The effects on that position. Only stones change colour.
+// The corner of the second draw, by quarters 11, 18, 81, 88: here 88 and 11.
+const Rows kCorner88 = {"........", "........", "...O....", "...XO...",
+                        "...OX...", "..O.....", "........", "OOOX...X"};
+const Rows kCorner11 = {"X.......", "........", "...O....", "...XO...",
+                        "...OX...", "..O.....", "........", "OOOX...."};
+// The 5 x 5 block, clamped to columns 2 to 6 of rows 6 to 8.
+const Rows kSquared = {"........", "........", "...O....", "...XO...",
+                       "...OX...", "..X.....", "........", "OXXX...."};
+// The eight rays to the board's edge, over empty squares too: column 4 and row 8.
+const Rows kMultiplied = {"........", "........", "...X....", "...XO...",
+                          "...XX...", "..O.....", "........", "XXXX...."};
+// Columns 3 to 5 and rows 7 and 8.
+const Rows kCrossed = {"........", "........", "...X....", "...XX...",
+                       "...XX...", "..X.....", "........", "XXXX...."};
+// Every stone turned.
+const Rows kReversed = {"........", "........", "...X....", "...OX...",
+                        "...XO...", "..X.....", "........", "XXXO...."};
+
+INSTANTIATE_TEST_SUITE_P(Draws, RandomKind,
+                         ::testing::Values(RandomCase{{0.0, 0.75}, items::kCorner, kCorner88},
+                                           RandomCase{{0.1999999, 0.0}, items::kCorner, kCorner11},
+                                           RandomCase{{0.2}, items::kSquare, kSquared},
+                                           RandomCase{{0.5}, items::kMulti, kMultiplied},
+                                           RandomCase{{0.7}, items::kCross, kCrossed},
+                                           RandomCase{{0.8}, items::kReverse, kReversed},
+                                           RandomCase{{kJustBelowOne}, items::kReverse, kReversed}),
+                         [](const auto& info) {
+                           return "Kind" + std::to_string(info.param.kind) + "Case" +
+                                  std::to_string(info.index);
+                         });
 
 TEST(FireItem, RandomKindIsDrawnAnewAtEveryFiring) {
   Game game({0.5, 0.7});
