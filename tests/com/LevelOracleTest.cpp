@@ -200,10 +200,34 @@ Expected Work(Game& game, const Rows& rows, int side, int level) {
   return e;
 }
 
-TEST(LevelOracle, LevelsFourAndFiveOnTheMidgamePositions) {
+// Positions of two-person games of random legal moves, every third one from the tenth move on:
+// the later game, its edge fights and its nearly full boards.
+std::vector<FixturePosition> PlayedPositions(int games) {
+  SeededRandom pick(20261220);
+  std::vector<FixturePosition> positions;
+  for (int g = 0; g < games; ++g) {
+    Game game;
+    game.SelectNoItems();
+    game.StartTwoPlayer();
+    for (int move = 0; game.m.intPass < 2; ++move) {
+      const Rows rows = ReadRows(game.board);
+      Game lists;
+      if (!SetUpTurn(lists, rows, game.m.intTurn)) break;
+      std::vector<int> squares;
+      for (int moveClass = 1; moveClass <= 8; ++moveClass) {
+        for (int n : Entries(lists.m.strCand[moveClass])) squares.push_back(n);
+      }
+      if (move >= 10 && move % 3 == 0) positions.push_back({rows, game.m.intTurn});
+      const auto k = static_cast<std::size_t>(pick.Rnd() * static_cast<double>(squares.size()));
+      game.form.UserClickSquare(static_cast<std::int16_t>(squares[k]));
+    }
+  }
+  return positions;
+}
+
+void CheckLevels(const std::vector<FixturePosition>& positions, int& checked) {
   SeededRandom draws(20260401);
-  int checked = 0;
-  for (const FixturePosition& p : ReadMidgamePositions()) {
+  for (const FixturePosition& p : positions) {
     for (int side : {p.side, p.side == kBlack ? 2 : 1}) {
       for (int level : {4, 5}) {
         Game game;
@@ -240,7 +264,18 @@ TEST(LevelOracle, LevelsFourAndFiveOnTheMidgamePositions) {
       }
     }
   }
+}
+
+TEST(LevelOracle, LevelsFourAndFiveOnTheMidgamePositions) {
+  int checked = 0;
+  CheckLevels(ReadMidgamePositions(), checked);
   EXPECT_GE(checked, 60);
+}
+
+TEST(LevelOracle, LevelsFourAndFiveThroughWholeGames) {
+  int checked = 0;
+  CheckLevels(PlayedPositions(30), checked);
+  EXPECT_GE(checked, 1000);
 }
 
 }  // namespace
