@@ -28,7 +28,7 @@ TEST(LabPerft, CountsEveryDepthFromTheOpening) {
 struct PassCase {
   const char* name;
   Rows rows;
-  int side;
+  Side side;
   // Sequences of length 1, 2, ...
   std::vector<std::uint64_t> counts;
 };
