@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -121,6 +123,29 @@ TEST(WindowInput, ListsOfferOnlyTheirEntriesAndTellTheForm) {
   QTest::keyClicks(item2, "x");
   EXPECT_EQ(item2->currentIndex(), 1);
   EXPECT_EQ(w.form.State().cboItem[1], 1);
+}
+
+// A screen reader chooses an option by its toggle action, with no click: the game plays what the
+// window then shows, and a locked setting springs back.
+TEST(WindowInput, AnOptionToggledByAnAssistiveToolTellsTheForm) {
+  const auto toggle = [](QWidget* option) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+    ASSERT_NE(accessible, nullptr);
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  Window w;
+  toggle(w.Find<QRadioButton>("optCPU(1)"));
+  EXPECT_EQ(w.form.State().optCPU, (std::array<bool, 2>{false, true}));
+  toggle(w.Find<QRadioButton>("optAite(1)"));
+  EXPECT_EQ(w.form.State().optAite, (std::array<bool, 2>{false, true}));
+  EXPECT_FALSE(w.Find<QWidget>("cboCPU")->isVisible());
+
+  w.Click("cmdStart");
+  toggle(w.Find<QRadioButton>("optAite(0)"));
+  EXPECT_EQ(w.form.State().optAite, (std::array<bool, 2>{false, true}));
+  EXPECT_TRUE(w.Find<QRadioButton>("optAite(1)")->isChecked());
+  EXPECT_FALSE(w.Find<QRadioButton>("optAite(0)")->isChecked());
 }
 
 // An access key starts the button's click at once, shown pressed; the click itself follows.

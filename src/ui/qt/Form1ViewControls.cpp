@@ -191,7 +191,11 @@ void Form1View::BuildSettings() {
   for (int i = 0; i < 2; ++i) {
     optAite_[i] =
         MakeOption(fraSettei_, IndexedName("optAite", i), text::kOptAite[i], layout::kOptAite[i]);
-    connect(optAite_[i], &QRadioButton::clicked, this, [this, i] {
+    // Toggled, not clicked: the keyboard and an assistive tool's toggle action choose an
+    // option too, and the game must play what the window shows. The window's own redraw
+    // finds the form already agreeing and stops there.
+    connect(optAite_[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+      if (!checked || form_.State().optAite[i]) return;
       form_.UserSelectOptAite(i);
       ControlsChanged();
     });
@@ -205,14 +209,18 @@ void Form1View::BuildSettings() {
   SetColour(fraCom_, QPalette::Window, kFormBack);
 
   cboCPU_ = MakeList(fraCom_, "cboCPU", text::kLevels, 5, layout::kCboCPU);
-  connect(cboCPU_, &QComboBox::activated, this, [this](int index) {
+  // Any change of the list's index counts, whoever made it (the pop-up, the wheel, an
+  // assistive tool); the window's own redraw finds the form already agreeing.
+  connect(cboCPU_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index == form_.State().cboCPU) return;
     form_.UserSelectCboCPU(index);
     ControlsChanged();
   });
   for (int i = 0; i < 2; ++i) {
     optCPU_[i] =
         MakeOption(fraCom_, IndexedName("optCPU", i), text::kOptCpu[i], layout::kOptCPU[i]);
-    connect(optCPU_[i], &QRadioButton::clicked, this, [this, i] {
+    connect(optCPU_[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+      if (!checked || form_.State().optCPU[i]) return;
       form_.UserSelectOptCPU(i);
       ControlsChanged();
     });
@@ -229,7 +237,8 @@ void Form1View::BuildSettings() {
 
     cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), text::kItemKinds, 7,
                            layout::kCboItem[i]);
-    connect(cboItem_[i], &QComboBox::activated, this, [this, i](int index) {
+    connect(cboItem_[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+      if (index == form_.State().cboItem[i]) return;
       form_.UserSelectCboItem(i + 1, index);
       ControlsChanged();
     });
