@@ -484,8 +484,17 @@ def play_move(window, game, n):
     got = Counter(window.square_events)
     if got != expected:
         fail(f"the move on {n} announced squares {dict(got)}, not {dict(expected)}")
-    # Each count is told once, at the number its recount ends at.
-    if sorted(window.count_events) != [BLACK, WHITE]:
+    # Each count whose number changed is told once, at the number its recount ends at: an item
+    # effect that turns every stone can bring a count back to where it was, and then its name
+    # does not change. The counts are named once the game is back in its event loop, so on a
+    # busy machine their events may come last.
+    was, now = counts(before.board), counts(game.board)
+    changed = [side for side in (BLACK, WHITE) if was[side] != now[side]]
+    wait_until(
+        f"the counts of the move on {n}", lambda: len(window.count_events) >= len(changed), 5
+    )
+    pump(0.05)
+    if sorted(window.count_events) != changed:
         fail(f"the move on {n} announced the counts {window.count_events}")
     return fired
 
