@@ -47,9 +47,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries come from the program's own links; the window asks for the IPA faces by
-# name, and Qt loads its X11 platform plugin at run time: no link reveals either.
+# name, and Qt loads its platform plugins at run time: no link reveals either. The window opens
+# through X11 wherever the session has it (XWayland included) and natively on a Wayland session
+# without X11, so both plugins are needed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic, fonts-ipafont-mincho")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, qt6-wayland, fonts-ipafont-gothic, fonts-ipafont-mincho")
 # A source archive holds the repository's files, without history or build folders.
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")

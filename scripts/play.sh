@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the game and starts it.
+# Sets up what building and playing need, builds the game alone and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" play
 cd "$root"
-cmake --preset default >/dev/null
-cmake --build --preset default --target karunedora
-exec ./build/default/bin/karunedora
+cmake --preset play >/dev/null
+cmake --build --preset play --target karunedora
+exec ./build/play/bin/karunedora

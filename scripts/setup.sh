@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing, and nothing when all are there.
+# Installs the Debian packages of the given lists that are missing, and nothing when all are
+# there.
+#   setup.sh [play] [test]    play: building and playing; test: what the tests add to it.
+#                             Without a list name, both.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=(play test)
 missing=()
-while read -r package; do
-  case "$package" in ''|'#'*) continue ;; esac
-  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-  [ "$status" = "install ok installed" ] || missing+=("$package")
-done < "$here/packages.txt"
+for list in "${lists[@]}"; do
+  file="$here/packages-$list.txt"
+  [ -f "$file" ] || { echo "setup.sh: no package list named '$list' (play, test)" >&2; exit 2; }
+  while read -r package; do
+    case "$package" in '' | '#'*) continue ;; esac
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$package")
+  done <"$file"
+done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -9,15 +9,27 @@
 #include "board/Random.h"
 #include "ui/Form1.h"
 #include "ui/qt/AppIcon.h"
+#include "ui/qt/DesktopWindow.h"
 #include "ui/qt/Form1View.h"
 #include "ui/qt/QtPump.h"
+#include "ui/qt/Startup.h"
 
-int main(int argc, char* argv[]) {
+int main() {
   // Every caption is Japanese: under a locale of another encoding X11 would receive the window's
   // title garbled, so the characters are taken as UTF-8 whatever the environment says.
   std::setlocale(LC_ALL, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") qputenv("LC_ALL", "C.UTF-8");
-  QApplication app(argc, argv);
+  karu::qt::ChoosePlatform();
+
+  // The game takes no command line: the toolkit is handed none of the program's arguments, so
+  // its own options (another platform, a style sheet, a title) cannot change the window.
+  static char name[] = "karunedora";
+  static char* arguments[] = {name, nullptr};
+  static int count = 1;
+  karu::qt::StartupGuard guard;
+  QApplication app(count, arguments);
+  guard.Started();
+  karu::qt::WarnWithoutJapaneseFonts();
   QApplication::setWindowIcon(karu::qt::AppIcon());
   // Lets the desktop match the running window to its launcher entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(KARU_APP_ID));
@@ -29,6 +41,7 @@ int main(int argc, char* argv[]) {
   karu::Form1 form(board, random, clock, pump);
   // Unloading ends every event loop; the handlers still running then return one by one.
   karu::qt::Form1View view(form, pump, [] { QCoreApplication::quit(); });
+  karu::qt::FitToWindowSystem(view);
   form.Load();
   view.show();
   return QApplication::exec();

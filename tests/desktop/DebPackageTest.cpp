@@ -59,11 +59,11 @@ TEST_F(DebPackage, DeclaresWhatAGamesPackageNeeds) {
       << Std(Field("Maintainer"));
   EXPECT_FALSE(Field("Description").isEmpty());
 
-  // The Qt libraries the program links, the platform plugin Qt loads to open a window, and the
-  // Japanese faces the window asks for by name.
+  // The Qt libraries the program links, the platform plugins Qt loads to open a window on X11
+  // and on Wayland, and the Japanese faces the window asks for by name.
   const QStringList depends = Field("Depends").split(',');
   for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-qpa-plugins",
-                              "fonts-ipafont-gothic", "fonts-ipafont-mincho"}) {
+                              "qt6-wayland", "fonts-ipafont-gothic", "fonts-ipafont-mincho"}) {
     EXPECT_TRUE(
         depends.filter(QRegularExpression(QString(R"(^\s*%1(\s|$))").arg(package))).size() == 1)
         << package << " missing from: " << Std(Field("Depends"));

@@ -18,6 +18,9 @@ ProgramWindow::ProgramWindow(const QString& binary, const QProcessEnvironment& e
   QProcessEnvironment programEnv = env;
   programEnv.insert("LSAN_OPTIONS",
                     "suppressions=" KARU_LSAN_SUPPRESSIONS ":" + env.value("LSAN_OPTIONS"));
+  // No session bus: the program reaches none of the caller's, and no bus is started for it that
+  // could outlive the test.
+  programEnv.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   program_.setProcessChannelMode(QProcess::MergedChannels);
   program_.setProcessEnvironment(programEnv);
   program_.start(binary, {});

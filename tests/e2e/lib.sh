@@ -5,6 +5,8 @@ set -euo pipefail
 
 work=$(mktemp -d)
 xvfb_pid=
+weston_pid=
+runner_pid=
 game_pid=
 scale=${QT_SCALE_FACTOR:-1}
 export XDG_RUNTIME_DIR=$work
@@ -14,8 +16,21 @@ fail() {
   exit 1
 }
 
+# The program's bus ends when the program does: the program is ended, never its runner.
+end_program() {
+  [ -n "$game_pid" ] || return 0
+  kill "$game_pid" 2>/dev/null || true
+  for _ in $(seq 100); do
+    kill -0 "$runner_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$game_pid" 2>/dev/null || true
+  game_pid=
+}
+
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  end_program
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -37,24 +52,46 @@ start_x() {
   export DISPLAY=":$(head -n1 "$work/display")"
 }
 
-# Starts the program and waits for its window; its exit status lands in $work/status, the
-# milliseconds from the start until its window was mapped in $mapped_ms.
-launch() {
-  local program=$1 started deadline
-  started=$(now_ms)
-  rm -f "$work/status" "$work/pid"
+# Starts the program with a private session bus that ends with it, in the work folder, where
+# a crash would leave its core file.
+#   start_program PROGRAM [ARGUMENTS...]; its pid lands in $game_pid, its exit status in
+#   $work/status, what it prints in $work/game.log.
+start_program() {
+  rm -f "$work/status" "$work/pid" "$work/runner" "$work/game.log"
+  # It runs in the work folder: a program named relative to here is named absolutely.
+  local args=() arg
+  for arg in "$@"; do
+    [[ $arg == */* && $arg != /* && -e $arg ]] && arg=$(realpath "$arg")
+    args+=("$arg")
+  done
+  set -- "${args[@]}"
   (
-    "$program" 2>"$work/game.log" &
-    echo $! >"$work/pid"
+    cd "$work"
+    ulimit -c unlimited 2>/dev/null || true
+    # The bus keeps its own messages in bus.log; game.log holds only what the program says.
+    dbus-run-session -- sh -c 'echo $$ >"$0"; log=$1; shift; exec "$@" 2>"$log"' \
+      "$work/pid" "$work/game.log" "$@" 2>"$work/bus.log" &
+    echo $! >"$work/runner"
     set +e
     wait $!
     echo $? >"$work/status"
   ) &
   for _ in $(seq 2000); do
-    [ -s "$work/pid" ] && break
+    [ -s "$work/pid" ] && [ -s "$work/runner" ] && break
     sleep 0.005
   done
+  [ -s "$work/pid" ] || fail "the program did not start: $(cat "$work/game.log")"
   game_pid=$(cat "$work/pid")
+  runner_pid=$(cat "$work/runner")
+}
+
+# Starts the program and waits for its window; the milliseconds from the start until its window
+# was mapped land in $mapped_ms.
+#   launch PROGRAM [ARGUMENTS...]
+launch() {
+  local started deadline
+  started=$(now_ms)
+  start_program "$@"
   # Asked often, so that the time until the window is mapped is measured to a few milliseconds.
   deadline=$((started + 60000))
   until window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1) &&
@@ -83,6 +120,14 @@ wait_exit() {
   done
   status=$(cat "$work/status")
   game_pid=
+  runner_pid=
+}
+
+# Fails when the program left a core file behind.
+no_core() {
+  local cores
+  cores=$(find "$work" -maxdepth 1 -name 'core*' -printf '%f ')
+  [ -z "$cores" ] || fail "the program left a core file: $cores"
 }
 
 # wait_for WHAT MS COMMAND...: retries the command until it succeeds or the time is up.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+namespace karu::qt {
+
+// Fits the window to the window system it runs on, once its native window exists.
+// On X11 a window destroyed from outside (a crashed window manager, a session tool) is taken
+// as the close box, so the program ends as it does for a close request. On native Wayland the
+// compositor may maximise or fill the screen with any window, and the window must then take
+// the size it is given: it keeps its size as the smallest one and shows the board at the top
+// left of the orange form. Minimising it there would hide it with no way back, so the window
+// shows itself again at once.
+void FitToWindowSystem(QWidget& window);
+
+}  // namespace karu::qt

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# With no display to open the window on (none named, a dead X display, a dead Wayland display,
+# a window system that does not exist) the program prints one line that says so and ends with
+# status 1: no abort, no core file.
+#   no-display.sh KARUNEDORA
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+program=$1
+
+# A display number far above those X servers take (the lowest free one): nothing answers there.
+dead=
+for _ in $(seq 20); do
+  n=$((50000 + RANDOM % 10000))
+  [ -e "/tmp/.X11-unix/X$n" ] || { dead=:$n; break; }
+done
+[ -n "$dead" ] || fail "no free display number found"
+
+cases=(
+  "nothing named|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
+  "a dead X display|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$dead"
+  "a dead Wayland display|-u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-none"
+  "an unknown window system|QT_QPA_PLATFORM=no-such-platform"
+)
+for case in "${cases[@]}"; do
+  what=${case%%|*}
+  read -ra settings <<<"${case#*|}"
+  start_program env "${settings[@]}" "$program"
+  wait_exit 30000 || fail "with $what the program was still running after 30 s"
+  [ "$status" = 1 ] || fail "with $what: exit status $status, output: $(cat "$work/game.log")"
+  no_core
+  lines=$(grep -cv '^$' "$work/game.log" || true)
+  [ "$lines" = 1 ] && grep -q 'no display to open the window on' "$work/game.log" ||
+    fail "with $what: not one line saying there is no display: $(cat "$work/game.log")"
+  echo "with $what: status 1, $(cat "$work/game.log")"
+done
