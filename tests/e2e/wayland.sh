@@ -43,6 +43,13 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -n "$window" ] || skip "weston showed no output window on Xvfb"
+# The pointer enters weston's output from outside, as a mouse would: weston may have been
+# mapped under it without noticing it.
+enter_output() {
+  xdotool mousemove 1200 1000
+  sleep 0.1
+  xdotool mousemove 512 384
+}
 
 # A Wayland-only session: no X display for the program, no platform forced.
 start_program env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=karu-wayland WAYLAND_DEBUG=client \
@@ -83,7 +90,8 @@ acted() {
     done
     alive "while waiting for the effect of: $*"
   done
-  fail "no effect of: $*"
+  fail "no effect of: $* ($(grep -c 'wl_pointer@[0-9]*\.button' "$work/game.log" || true) presses" \
+    "and $(grep -c 'wl_keyboard@[0-9]*\.key' "$work/game.log" || true) keys reached the program)"
 }
 maximise_requests() { requests set_maximized; }
 unmaximise_requests() { requests unset_maximized; }
@@ -98,7 +106,15 @@ title_bar() {
   read -r x y < <(origin)
   echo $((x + ${size%x*} - $1)) $((y - 15))
 }
-press_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+# weston's output window stands at the top left of the X screen, so its points are the screen's;
+# the pointer is moved as a real mouse moves it. It comes to rest before the press, so the
+# title bar knows which button is under it.
+press_at() {
+  enter_output
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool click 1
+}
 # The window draws again (a button under the pointer), so a new size is committed and a wrong
 # one would be refused by the compositor.
 hovered=0
@@ -106,7 +122,7 @@ redraw() {
   local x y buttons=(88 280 472)
   read -r x y < <(origin)
   hovered=$(((hovered + 1) % 3))
-  xdotool mousemove --window "$window" $((x + buttons[hovered])) $((y + 376))
+  xdotool mousemove $((x + buttons[hovered])) $((y + 376))
   sleep 0.1
   alive "as the window drew itself"
 }
