@@ -14,8 +14,11 @@ namespace karu {
 
 // The code module: the shared game state and the procedures of the game. Procedures take no
 // arguments and return nothing; they read and write the fields. This class is their table of
-// contents: each group below names the file that holds it. The window and the outside world are
-// reached only through the references given here.
+// contents: each group below names the file that holds it. The folders are floors, and a
+// procedure calls only procedures of its own floor or of the floors beneath it: board/ at the
+// ground, items/ and com/ side by side above it, ui/ on top. The one call upwards is the move
+// check's dispatch to the trial board's line procedures (board/MoveCheck.cpp). The window and the
+// outside world are reached only through the references given here.
 class Module1 : public GameState {
  public:
   Module1(LiveBoard& board, RandomSource& random, Clock& clock, EventPump& pump, Controls& controls)
@@ -37,6 +40,34 @@ class Module1 : public GameState {
   bool GameOver() const;
   // board/OpeningPosition.cpp.
   void ResetBoard();
+
+  // board/Pauses.cpp: the pauses of the computer's turn and of an item effect, beneath both,
+  // and the abandoning of the moves they interrupt.
+  void PauseWithEvents(std::int32_t d);
+  void PauseBlocking(std::int32_t d);
+  // The pause of a move in progress, for the computer's turn and both phases of an item effect:
+  // `withEvents` ms that process events, then `blocking` ms that process none. A retry or the end
+  // of the program during the first part abandons the move: the pause returns at once, nothing
+  // more waits, and the result is false, so that the caller stops there and nothing of the move
+  // acts on the reset board.
+  bool PauseMove(std::int32_t withEvents, std::int32_t blocking);
+
+  // Moves in progress are abandoned by a retry or by the end of the program: whatever a pause
+  // interrupted stops there, so nothing of it acts on the reset board.
+  void AbandonMoves();
+  std::uint32_t MoveSerial() const { return moveSerial_; }
+  bool Abandoned(std::uint32_t since) const { return moveSerial_ != since; }
+  // True while a pause that processes events is waiting.
+  bool InPause() const { return pauseDepth_ > 0; }
+  // True while a pause waits whose move has been abandoned: it is about to return, and input
+  // that arrives meanwhile belongs to the top level.
+  bool InAbandonedPause() const { return pauseDepth_ > 0 && pauseMove_ != moveSerial_; }
+  // How many pauses have begun so far, to tell whether a chain of moves has paused.
+  std::uint64_t PausesBegun() const { return pausesBegun_; }
+  // How many pauses that process events are waiting, one inside the other.
+  int PauseDepth() const { return pauseDepth_; }
+  // The clock as the pauses read it.
+  std::int64_t NowMs() { return clock_.NowMs(); }
 
   // items/HideItems.cpp, items/FireItem.cpp (the effects themselves: items/ItemEffects.h).
   void HideItems();
@@ -69,34 +100,8 @@ class Module1 : public GameState {
   void TrialLine();
   void TrialMobility();
 
-  // ui/: reset of the window and the pauses.
+  // ui/InitGame.cpp: the reset of the window.
   void InitGame();
-  void PauseWithEvents(std::int32_t d);
-  void PauseBlocking(std::int32_t d);
-
-  // The pause of a move in progress, for the computer's turn and both phases of an item effect:
-  // `withEvents` ms that process events, then `blocking` ms that process none. A retry or the end
-  // of the program during the first part abandons the move: the pause returns at once, nothing
-  // more waits, and the result is false, so that the caller stops there and nothing of the move
-  // acts on the reset board.
-  bool PauseMove(std::int32_t withEvents, std::int32_t blocking);
-
-  // Moves in progress are abandoned by a retry or by the end of the program: whatever a pause
-  // interrupted stops there, so nothing of it acts on the reset board.
-  void AbandonMoves();
-  std::uint32_t MoveSerial() const { return moveSerial_; }
-  bool Abandoned(std::uint32_t since) const { return moveSerial_ != since; }
-  // True while a pause that processes events is waiting.
-  bool InPause() const { return pauseDepth_ > 0; }
-  // True while a pause waits whose move has been abandoned: it is about to return, and input
-  // that arrives meanwhile belongs to the top level.
-  bool InAbandonedPause() const { return pauseDepth_ > 0 && pauseMove_ != moveSerial_; }
-  // How many pauses have begun so far, to tell whether a chain of moves has paused.
-  std::uint64_t PausesBegun() const { return pausesBegun_; }
-  // How many pauses that process events are waiting, one inside the other.
-  int PauseDepth() const { return pauseDepth_; }
-  // The clock as the pauses read it.
-  std::int64_t NowMs() { return clock_.NowMs(); }
 
   LiveBoard& Board() { return board_; }
   const LiveBoard& Board() const { return board_; }

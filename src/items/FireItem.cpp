@@ -18,7 +18,7 @@ void Module1::FireItem() {
   }
   if (kind < items::kCorner || kind > items::kReverse) return;
 
-  const int side = intTurn == kBlack ? kBlack : kWhite;
+  const Side side = AsSide(intTurn);
   // Text only: the background keeps the mover's colour.
   board_.ShowMessage(text::kItemMessages[kind]);
   // A retry during a pause ends the move: neither the effect nor the turn change acts on the
