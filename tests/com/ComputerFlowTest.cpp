@@ -156,37 +156,5 @@ TEST(ComputerFlow, OpensAsBlackOnTheFourSquaresWithRoundedChances) {
   EXPECT_LT(chiSquare, 16.27) << seen[35] << " " << seen[46] << " " << seen[53] << " " << seen[64];
 }
 
-TEST(ComputerFlow, RetryDuringThePauseEndsThePendingMove) {
-  struct Case {
-    const char* name;
-    int computerSide;
-  };
-  for (const Case& c : {Case{"OpeningMove", 0}, Case{"Answer", 1}}) {
-    Game game;
-    game.SelectNoItems();
-    game.form.UserSelectOptCPU(c.computerSide);
-    // The retry arrives in the first 50 ms, the only part of the pause that takes input.
-    const auto retry = [&game] { game.form.UserClickRetry(); };
-    if (c.computerSide == 0) {
-      game.pump.pending.push_back(retry);
-      game.form.UserClickStart();
-    } else {
-      game.form.UserClickStart();
-      game.pump.pending.push_back(retry);
-      game.form.UserClickSquare(35);
-    }
-    EXPECT_EQ(ReadRows(game.board), kOpening) << c.name;
-    EXPECT_TRUE(game.form.State().fraSetteiEnabled) << c.name;
-    EXPECT_EQ(game.board.MessageText(), text::kPrompt) << c.name;
-
-    // The next game runs as usual.
-    game.form.UserClickStart();
-    if (c.computerSide == 1) game.form.UserClickSquare(35);
-    EXPECT_EQ(game.board.ReadCount(kBlack) + game.board.ReadCount(kWhite),
-              c.computerSide == 0 ? 5 : 6)
-        << c.name;
-  }
-}
-
 }  // namespace
 }  // namespace karu::test

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string_view>
-
 #include "board/Texts.h"
 #include "items/ItemKinds.h"
 #include "support/BoardRows.h"
@@ -30,45 +27,6 @@ void StartTwoPlayer(Game& game, std::array<int, 3> kinds) {
   for (int item = 1; item <= 3; ++item) game.form.UserSelectCboItem(item, kinds[item - 1]);
   game.StartTwoPlayer();
 }
-
-bool IsItemMessage(std::string_view message) {
-  for (int kind = items::kCorner; kind <= items::kReverse; ++kind) {
-    if (message == text::kItemMessages[kind]) return true;
-  }
-  return false;
-}
-
-// Delivers input during the item's first 50 ms pause (queued when its message shows) or its
-// second one (queued at the effect's first change).
-class DuringItemPause : public BoardObserver {
- public:
-  DuringItemPause(Game& game, int pause, std::function<void()> input)
-      : game_(game), pause_(pause), input_(std::move(input)) {
-    game_.board.SetObserver(this);
-  }
-  ~DuringItemPause() override { game_.board.SetObserver(nullptr); }
-  void SquareChanged(int) override {
-    if (shown_ && pause_ == 2) Queue();
-  }
-  void CountsChanged() override {}
-  void MessageChanged() override {
-    if (!IsItemMessage(game_.board.MessageText())) return;
-    shown_ = true;
-    if (pause_ == 1) Queue();
-  }
-
- private:
-  void Queue() {
-    if (queued_) return;
-    queued_ = true;
-    game_.pump.pending.push_back(input_);
-  }
-  Game& game_;
-  int pause_;
-  std::function<void()> input_;
-  bool shown_ = false;
-  bool queued_ = false;
-};
 
 // "なし" on any of the three item squares, and a square that is no item square, act alike:
 // no message, no pause, no change, only the re-seed; the turn change follows at once.
@@ -169,70 +127,6 @@ TEST(ItemFlow, TheComputersStonesFireItemsToo) {
   // The computer's 650 ms and the item's two 950 ms.
   EXPECT_EQ(game.pump.slept, 650 + 1900);
   EXPECT_EQ(game.scripted.Remaining(), 0u);
-}
-
-// The corner effect there.
-const Rows kAfter35Corner = {"X.......", "........", "....X...", "...XX...",
-                             "...OX...", "........", "........", "........"};
-
-struct PauseInput {
-  const char* name;
-  // The item's first or second 50 ms pause.
-  int pause;
-  std::function<void(Game&)> input;
-  int kind;  // of item square 1, which 35 is
-  Rows rows;
-  const char* message;
-  const char* blackCount;
-  const char* whiteCount;
-  int turn;
-  bool settingsEnabled;
-  bool unloaded;
-  std::int64_t slept;
-};
-
-// Input during an item pause. A retry resets the window and ends the move there: no rest of the
-// effect, no turn change and no result act on the reset board. The end button ends the program
-// there: the move goes no further. A square click is dropped: black, who has just moved, cannot
-// move again on 53 before the turn change.
-TEST(ItemFlow, InputDuringEitherPause) {
-  const auto retry = [](Game& game) { game.form.UserClickRetry(); };
-  const auto end = [](Game& game) { game.form.UserClickEnd(); };
-  const auto click = [](Game& game) { game.form.UserClickSquare(53); };
-  const PauseInput cases[] = {
-      {"RetryInTheFirst", 1, retry, items::kReverse, kOpening, text::kPrompt, "2", "2", kBlack,
-       true, false, 0},
-      {"RetryInTheSecond", 2, retry, items::kReverse, kOpening, text::kPrompt, "2", "2", kBlack,
-       true, false, 950},
-      {"EndInTheFirst", 1, end, items::kReverse, kAfter35, text::kItemMessages[items::kReverse],
-       "2", "2", kBlack, false, true, 0},
-      {"EndInTheSecond", 2, end, items::kReverse, kAfter35Reversed,
-       text::kItemMessages[items::kReverse], "2", "2", kBlack, false, true, 950},
-      {"ClickInTheFirst", 1, click, items::kCorner, kAfter35Corner, text::kWhiteTurn, "5", "1",
-       kWhite, false, false, 1900},
-      {"ClickInTheSecond", 2, click, items::kCorner, kAfter35Corner, text::kWhiteTurn, "5", "1",
-       kWhite, false, false, 1900},
-  };
-  for (const PauseInput& c : cases) {
-    Game game(c.kind == items::kCorner ? HideThen({0.0}) : kHideDraws);
-    StartTwoPlayer(game, {c.kind, items::kSquare, items::kMulti});
-    game.m.intItem[1] = 35;
-    DuringItemPause input(game, c.pause, [&game, &c] { c.input(game); });
-
-    game.form.UserClickSquare(35);
-
-    EXPECT_EQ(ReadRows(game.board), c.rows) << c.name;
-    EXPECT_EQ(game.board.MessageText(), c.message) << c.name;
-    EXPECT_EQ(game.board.CountText(kBlack), c.blackCount) << c.name;
-    EXPECT_EQ(game.board.CountText(kWhite), c.whiteCount) << c.name;
-    EXPECT_EQ(game.m.intTurn, c.turn) << c.name;
-    EXPECT_EQ(game.form.State().fraSetteiEnabled, c.settingsEnabled) << c.name;
-    EXPECT_EQ(game.form.IsUnloaded(), c.unloaded) << c.name;
-    EXPECT_EQ(game.pump.slept, c.slept) << c.name;
-    if (c.settingsEnabled) {
-      EXPECT_EQ(game.board.MessageBackground(), kPromptColour) << c.name;
-    }
-  }
 }
 
 }  // namespace

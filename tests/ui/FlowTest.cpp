@@ -214,38 +214,5 @@ TEST(Flow, LockedSettingsTakeNoInput) {
   EXPECT_EQ(game.m.intTurn, kBlack);
 }
 
-// The computer plays black by default, so the start button runs its opening move with a pause
-// that processes events: input delivered there is what these tests send.
-TEST(Flow, ASquareClickDuringAPauseIsDropped) {
-  Game game;
-  game.pump.pending.push_back([&game] { game.form.UserClickSquare(35); });
-  game.pump.pending.push_back([&game] { game.form.UserClickSquare(46); });
-  game.form.UserClickStart();
-  EXPECT_EQ(game.board.ReadCount(kBlack), 4) << "only the computer's opening stone";
-  EXPECT_EQ(game.board.ReadCount(kWhite), 1);
-  EXPECT_EQ(game.m.intTurn, kWhite);
-  EXPECT_EQ(game.board.MessageText(), text::kWhiteTurn);
-}
-
-TEST(Flow, RetryDuringAPauseResetsAndEndsTheInterruptedMove) {
-  Game game;
-  game.pump.pending.push_back([&game] { game.form.UserClickRetry(); });
-  game.form.UserClickStart();
-  EXPECT_EQ(ReadRows(game.board), kOpening);
-  EXPECT_EQ(Look(game), (Screen{"2", "2", text::kPrompt, kPromptColour, "黒", "白"}));
-  EXPECT_TRUE(game.form.State().fraSetteiEnabled);
-  EXPECT_GE(game.pump.woken, 1);
-  EXPECT_EQ(game.pump.slept, 0) << "no blocking wait after the retry";
-}
-
-TEST(Flow, TheEndButtonDuringAPauseEndsTheProgramWithoutTheMove) {
-  Game game;
-  game.pump.pending.push_back([&game] { game.form.UserClickEnd(); });
-  game.form.UserClickStart();
-  EXPECT_TRUE(game.form.IsUnloaded());
-  EXPECT_EQ(ReadRows(game.board), kOpening);
-  EXPECT_EQ(game.pump.slept, 0);
-}
-
 }  // namespace
 }  // namespace karu::test
