@@ -8,7 +8,7 @@
 #include <QScreen>
 
 #include "Window.h"
-#include "board/Texts.h"
+#include "support/ShownTexts.h"
 
 namespace karu::test {
 namespace {
@@ -64,7 +64,7 @@ TEST(WindowLayout, LabelsOfTheItemListsSizeThemselvesToTheirText) {
 
 TEST(WindowLayout, FixedSizeWithOnlyTheCloseBoxCentredOnTheScreen) {
   Window w;
-  EXPECT_EQ(w.view.windowTitle(), Q(text::kCaption));
+  EXPECT_EQ(w.view.windowTitle(), Q(shown::kCaption));
   EXPECT_EQ(w.view.size(), QSize(559, 414));
   EXPECT_EQ(w.view.minimumSize(), QSize(559, 414));
   EXPECT_EQ(w.view.maximumSize(), QSize(559, 414));
@@ -78,33 +78,38 @@ TEST(WindowLayout, FixedSizeWithOnlyTheCloseBoxCentredOnTheScreen) {
   EXPECT_LE(offCentre.manhattanLength(), 1);
 }
 
+QString CaptionOf(QWidget* widget) {
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* frame = qobject_cast<QGroupBox*>(widget)) return frame->title();
+  ADD_FAILURE() << widget->objectName().toStdString() << " has no caption";
+  return {};
+}
+
+QStringList Entries(QComboBox* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+  return entries;
+}
+
+// Captions and list entries as the table of shown texts writes them out.
 TEST(WindowLayout, Captions) {
   Window w;
-  EXPECT_EQ(w.Find<QPushButton>("cmdStart")->text(), Q(text::kCmdStart));
-  EXPECT_EQ(w.Find<QPushButton>("cmdRetry")->text(), Q(text::kCmdRetry));
-  EXPECT_EQ(w.Find<QPushButton>("cmdEnd")->text(), Q(text::kCmdEnd));
-  EXPECT_EQ(w.Find<QGroupBox>("fraSettei")->title(), Q(text::kFraSettei));
-  EXPECT_EQ(w.Find<QRadioButton>("optAite(0)")->text(), Q(text::kOptAite[0]));
-  EXPECT_EQ(w.Find<QRadioButton>("optAite(1)")->text(), Q(text::kOptAite[1]));
-  EXPECT_EQ(w.Find<QRadioButton>("optCPU(0)")->text(), Q(text::kOptCpu[0]));
-  EXPECT_EQ(w.Find<QRadioButton>("optCPU(1)")->text(), Q(text::kOptCpu[1]));
-  EXPECT_EQ(w.Find<QLabel>("Label1")->text(), Q(text::kLabel1));
-  EXPECT_EQ(w.Find<QLabel>("Label2")->text(), Q(text::kLabel2));
-  EXPECT_EQ(w.Find<QLabel>("Label3")->text(), Q(text::kLabel3));
-  EXPECT_EQ(w.Find<QLabel>("lblNkuro")->text(), Q(text::kNameBlack));
-  EXPECT_EQ(w.Find<QLabel>("lblNsiro")->text(), Q(text::kNameWhite));
+  for (const shown::ControlText& caption : shown::kCaptions) {
+    EXPECT_EQ(CaptionOf(w.Find<QWidget>(caption.control)), Q(caption.text)) << caption.control;
+  }
   EXPECT_EQ(w.Find<QLabel>("lblKuro")->text(), "2");
   EXPECT_EQ(w.Find<QLabel>("lblSiro")->text(), "2");
-  EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kPrompt));
   EXPECT_TRUE(w.Find<QLabel>("lblMsg")->wordWrap());
 
+  QStringList levels;
+  for (const char* level : shown::kLevels) levels << Q(level);
   QComboBox* cboCPU = w.Find<QComboBox>("cboCPU");
-  ASSERT_EQ(cboCPU->count(), 5);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(cboCPU->itemText(i), Q(text::kLevels[i]));
+  EXPECT_EQ(Entries(cboCPU), levels);
+  QStringList kinds;
+  for (const char* kind : shown::kItemKinds) kinds << Q(kind);
   for (const char* name : {"cboItem1", "cboItem2", "cboItem3"}) {
-    QComboBox* list = w.Find<QComboBox>(name);
-    ASSERT_EQ(list->count(), 7);
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(list->itemText(i), Q(text::kItemKinds[i])) << name;
+    EXPECT_EQ(Entries(w.Find<QComboBox>(name)), kinds) << name;
   }
   // The defaults of Load.
   EXPECT_EQ(cboCPU->currentIndex(), 2);
@@ -209,7 +214,7 @@ struct FontCase {
 
 TEST(WindowLayout, FontsNameTheirFaceThenItsTwinAndResolveToAJapaneseFace) {
   Window w;
-  const char* gothic = text::kFontGothic;
+  const char* gothic = shown::kFontGothic;
   const FontCase cases[] = {
       {"cmdStart", gothic, "IPAPGothic", 16, true, false},
       {"cmdEnd", gothic, "IPAPGothic", 16, true, false},
@@ -221,7 +226,7 @@ TEST(WindowLayout, FontsNameTheirFaceThenItsTwinAndResolveToAJapaneseFace) {
       {"cboItem1", gothic, "IPAPGothic", 16, false, false},
       {"cboCPU", gothic, "IPAPGothic", 16, false, false},
       {"optAite(0)", gothic, "IPAPGothic", 12, false, false},
-      {"lblMasu(45)", text::kFontMincho, "IPAMincho", 37, true, false},
+      {"lblMasu(45)", shown::kFontMincho, "IPAMincho", 37, true, false},
   };
   for (const FontCase& c : cases) {
     const QFont font = w.Find<QWidget>(c.name)->font();

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "board/Texts.h"
+#include "support/ShownTexts.h"
 
 namespace karu::test {
 
@@ -50,7 +50,7 @@ Rows Window::Shown() {
   for (int n : kAllSquares) {
     QLabel* square = Square(n);
     char shown = '.';
-    if (square->text() == QString::fromUtf8(text::kStone)) {
+    if (square->text() == QString::fromUtf8(shown::kStone)) {
       shown = square->palette().color(QPalette::WindowText) == Qt::black ? 'X' : 'O';
     }
     rows[n / 10 - 1] += shown;
