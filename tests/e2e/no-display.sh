@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # With no display to open the window on (none named, a dead X display, a dead Wayland display,
-# a window system that does not exist) the program prints one line that says so and ends with
+# both dead, a window system that does not exist) the program prints one line that says so and ends with
 # status 1: no abort, no core file.
 #   no-display.sh KARUNEDORA
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -18,6 +18,7 @@ cases=(
   "nothing named|-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"
   "a dead X display|-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$dead"
   "a dead Wayland display|-u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-none"
+  "dead X and Wayland displays|-u QT_QPA_PLATFORM DISPLAY=$dead WAYLAND_DISPLAY=wayland-none"
   "an unknown window system|QT_QPA_PLATFORM=no-such-platform"
 )
 for case in "${cases[@]}"; do

@@ -37,13 +37,13 @@ std::string MissingDisplay() {
   const std::string platform = Variable("QT_QPA_PLATFORM");
   if (!platform.empty() && !platformChosen)
     return "QT_QPA_PLATFORM=" + platform + " names no window system that can be opened here";
-  if (platform.rfind("xcb", 0) == 0)
-    return "cannot connect to the X display \"" + Variable("DISPLAY") + "\"";
-  if (platform.rfind("wayland", 0) == 0) {
-    const std::string wayland = Variable("WAYLAND_DISPLAY");
-    return "cannot connect to the Wayland display \"" + (wayland.empty() ? "wayland-0" : wayland) +
-           "\"";
-  }
+  std::string wayland = Variable("WAYLAND_DISPLAY");
+  if (wayland.empty()) wayland = "wayland-0";
+  const std::string x = "the X display \"" + Variable("DISPLAY") + "\"";
+  if (platform == "xcb;wayland")
+    return "cannot connect to " + x + " nor to the Wayland display \"" + wayland + "\"";
+  if (platform == "xcb") return "cannot connect to " + x;
+  if (platform == "wayland") return "cannot connect to the Wayland display \"" + wayland + "\"";
   return "neither DISPLAY nor WAYLAND_DISPLAY is set: start it from a graphical desktop session";
 }
 
@@ -84,10 +84,12 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 
 void ChoosePlatform() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
   if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  } else if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-             qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
+    // Wayland stays the way out when the session's X display does not answer.
+    qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
+  } else if (wayland) {
     qputenv("QT_QPA_PLATFORM", "wayland");
   } else {
     return;
