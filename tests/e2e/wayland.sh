@@ -51,9 +51,12 @@ enter_output() {
   xdotool mousemove 512 384
 }
 
-# A Wayland-only session: no X display for the program, no platform forced.
+# A Wayland-only session: no X display for the program, no platform forced. In a sanitizer
+# build its leaks are not checked here: on Wayland Qt loads the Mesa driver, which keeps memory
+# to the end and is unloaded before the check, so that memory cannot be told from ours; the X11
+# runs check the game's own code.
 start_program env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=karu-wayland WAYLAND_DEBUG=client \
-  "$program"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program"
 
 # The orange client area in weston's output, as WxH+X+Y.
 client=
