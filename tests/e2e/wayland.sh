@@ -3,7 +3,8 @@
 # carries the pointer and keys in), the window opens natively with its client size; the title
 # bar's maximise and minimise and the compositor's own maximise and fullscreen neither end the
 # program nor lose the window, which comes back to its size each time; the title bar's close
-# box ends the program with status 0. Skipped, with the reason, where weston cannot start.
+# box ends the program with status 0. With X11 there too, the window opens through it.
+# Skipped, with the reason, where weston cannot start.
 #   wayland.sh KARUNEDORA
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
@@ -185,3 +186,14 @@ wait_exit 3000 || fail "the program was still running 3 s after the title bar's 
 no_core
 kill -0 "$weston_pid" 2>/dev/null || fail "weston ended: $(tail -n5 "$work/weston.log")"
 echo "the title bar's close box ended the program in $(($(now_ms) - closed)) ms with status 0"
+
+# A session with both, as under XWayland: the window opens through X11 (found there by its
+# pid; weston here has no XWayland, so a Wayland window would not be), where it keeps its fixed
+# size.
+launch env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=karu-wayland "$program"
+size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
+[ "$size" = 559x414 ] || fail "the X11 window is $size"
+click "${cmd_end[@]}"
+wait_exit 3000 || fail "the end button did not end the program on X11"
+[ "$status" = 0 ] || fail "exit status $status on X11: $(cat "$work/game.log")"
+echo "with X11 and Wayland both there, the window opened through X11 at $size"
