@@ -3,7 +3,8 @@
 # carries the pointer and keys in), the window opens natively with its client size; the title
 # bar's maximise and minimise and the compositor's own maximise and fullscreen neither end the
 # program nor lose the window, which comes back to its size each time; the title bar's close
-# box ends the program with status 0. With X11 there too, the window opens through it.
+# box ends the program with status 0. With X11 there too, the window opens through it; with
+# an X display named that does not answer, natively again.
 # Skipped, with the reason, where weston cannot start.
 #   wayland.sh KARUNEDORA
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -44,6 +45,7 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 [ -n "$window" ] || skip "weston showed no output window on Xvfb"
+weston_window=$window
 # The pointer enters weston's output from outside, as a mouse would: weston may have been
 # mapped under it without noticing it.
 enter_output() {
@@ -197,3 +199,17 @@ click "${cmd_end[@]}"
 wait_exit 3000 || fail "the end button did not end the program on X11"
 [ "$status" = 0 ] || fail "exit status $status on X11: $(cat "$work/game.log")"
 echo "with X11 and Wayland both there, the window opened through X11 at $size"
+
+# An X display named that does not answer: the window opens natively on Wayland all the same.
+window=$weston_window
+start_program env -u QT_QPA_PLATFORM DISPLAY=:$((50000 + RANDOM % 10000)) \
+  WAYLAND_DISPLAY=karu-wayland WAYLAND_DEBUG=client \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program"
+wait_for "the window with a dead X display" 30000 client_is 559x414
+for _ in 1 2 3; do
+  press_at $(title_bar 14)
+  wait_exit 3000 && break
+done
+[ -z "$game_pid" ] || fail "the close box did not end the program opened past a dead X display"
+[ "$status" = 0 ] || fail "exit status $status past a dead X display"
+echo "with the X display dead, the window opened on Wayland: $client"
