@@ -74,7 +74,8 @@ int main(int argc, char* argv[]) {
   }
   XSync(display, False);
   const double took = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("%ld clicks in %.2f s: %.0f a second\n", total, took, total / took);
+  std::printf("%ld clicks in %.2f s: %.0f a second\n", total, took,
+              static_cast<double>(total) / took);
   XCloseDisplay(display);
   return 0;
 }
