@@ -3,6 +3,7 @@
 # the program as its close box does: at once, with status 0 and no core file. Destroyed while
 # the computer waits before its opening move too.
 #   destroyed-from-outside.sh KARUNEDORA
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 

@@ -2,6 +2,7 @@
 # The X server going away while the computer waits before its opening move ends the program
 # promptly: one line on stderr that says the display was lost, a non-zero status, no core file.
 #   display-lost.sh KARUNEDORA
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 

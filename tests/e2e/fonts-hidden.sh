@@ -3,6 +3,7 @@
 # opens its window and says so in one line on stderr, naming the faces and their Debian
 # packages; with the system's fonts it says nothing of the kind.
 #   fonts-hidden.sh KARUNEDORA
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 

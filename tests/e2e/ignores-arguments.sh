@@ -3,6 +3,7 @@
 # the window opens on the X display, with its caption, and shows exactly what it shows when
 # started without arguments.
 #   ignores-arguments.sh KARUNEDORA
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 

@@ -3,6 +3,7 @@
 # both dead, a window system that does not exist) the program prints one line that says so and ends with
 # status 1: no abort, no core file.
 #   no-display.sh KARUNEDORA
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 

@@ -4,6 +4,7 @@
 # clicks have been worked off, the program is alive, a start still brings the computer's opening,
 # and the close request ends it with status 0.
 #   start-retry-flood.sh KARUNEDORA KARU_CLICK_FLOOD KARU_SEND_CLOSE
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 flood=$2

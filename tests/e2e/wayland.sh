@@ -7,6 +7,7 @@
 # an X display named that does not answer, natively again.
 # Skipped, with the reason, where weston cannot start.
 #   wayland.sh KARUNEDORA
+set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
 
