@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program figures of カルネドラ, measured under a virtual X server side by side with a
 # minimal Qt 6 Widgets program that this script builds (one fixed-size window with a label):
 #   - time from launch until the window is mapped,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The copyright file of the Debian package, in Debian's machine-readable format: the
 # repository's own licence statement, followed by the licence it names, pointed at the copy of
 # its text that every Debian system carries.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation for a Linux desktop: the program, its desktop entry, its icons in the hicolor
 # theme and its AppStream metainfo, all under one application id; and the Debian package made
 # from the same install rules by CPack.

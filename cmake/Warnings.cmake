@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compiler warnings of the project's own code, as the usage requirement of one target:
 # karu_core links it publicly, so every library, program and test built on the game compiles
 # with them, whichever folder it is added in.

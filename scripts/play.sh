@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what building and playing need, builds the game alone and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the given lists that are missing, and nothing when all are
 # there.
 #   setup.sh [play] [test]    play: building and playing; test: what the tests add to it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test: once in the normal build and once
 # with the address and undefined-behaviour sanitizers. After each run, no process the tests
 # started may still be running.

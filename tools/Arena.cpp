@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // arena: whole games of one level against another, shared among worker threads.
 #include <algorithm>
 #include <atomic>

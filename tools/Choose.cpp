@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // choose LEVEL [--seed S]: the square the computer chooses in each position of the input.
 #include <istream>
 #include <ostream>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // perft DEPTH: the number of move sequences of each length from the opening position.
 #include <ostream>
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // replay [--seed S]: a game script run against the window as it opens, with instant pauses.
 #include <istream>
 #include <ostream>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // storm: random input over the headless game with every invariant checked after every event.
 #include <cstdlib>
 #include <ostream>

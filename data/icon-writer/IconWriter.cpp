@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as PNG files, one for each size asked for:
 //   karu_icon_writer FOLDER NAME SIZE...
 // makes FOLDER/<size>x<size>/NAME.png, as the hicolor icon theme lays them out.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The board read and played through the desktop's accessibility bus by a real AT-SPI client, on
 # a private X server and a private session bus.
 #   screen-reader.sh KARUNEDORA SCALE

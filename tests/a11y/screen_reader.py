@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program read and played the way a screen reader does it, over the accessibility bus.
 
 Two people play a game with "リバース" on every item square, every stone placed by a click at the

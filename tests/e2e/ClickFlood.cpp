@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicks two points of a window by turns, as fast as an auto-clicker: XTest's fake pointer
 // motion and button events, paced to a rate, for a number of seconds. Points are in the window's
 // pixels. Prints how many clicks went out and at what rate.

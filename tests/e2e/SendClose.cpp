@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a window to close, as a window manager does for its close box: a WM_DELETE_WINDOW client
 // message. Xvfb runs no window manager, and destroying the window would be no close request.
 //   karu_send_close WINDOW_ID

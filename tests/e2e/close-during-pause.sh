@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The close box while the computer waits before its opening move ends the program at once,
 # with status 0.
 #   close-during-pause.sh KARUNEDORA KARU_SEND_CLOSE

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One person against the computer in the real window, with the default settings (computer on
 # black, level 3): the computer opens about 0.7 s after the start button on one of the four
 # opening squares, clicks made while it waits are dropped, and a person's move as white is

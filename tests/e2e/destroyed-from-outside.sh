@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window destroyed from outside, as a crashed window manager or a session tool may do, ends
 # the program as its close box does: at once, with status 0 and no core file. Destroyed while
 # the computer waits before its opening move too.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The X server going away while the computer waits before its opening move ends the program
 # promptly: one line on stderr that says the display was lost, a non-zero status, no core file.
 #   display-lost.sh KARUNEDORA

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The close box and the end button, pressed while the computer waits to answer a person's move
 # and while an item effect runs, end the program within 1.5 s with status 0.
 #   end-during-pauses.sh KARUNEDORA KARU_SEND_CLOSE KARUNEDORA_LAB

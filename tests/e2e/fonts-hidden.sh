@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no font that has Japanese glyphs (a fontconfig file that lists none) the program still
 # opens its window and says so in one line on stderr, naming the faces and their Debian
 # packages; with the system's fonts it says nothing of the kind.

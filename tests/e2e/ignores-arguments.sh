@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game takes no command line: the toolkit's own options change nothing. With each of them
 # the window opens on the X display, with its caption, and shows exactly what it shows when
 # started without arguments.

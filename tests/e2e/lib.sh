@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end runs: a private X server, the real program in it, clicks by xdotool
 # and pixels from screenshots. Coordinates are the window's device-independent pixels; with
 # QT_SCALE_FACTOR set they are scaled to the screen's.

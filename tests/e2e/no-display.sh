@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With no display to open the window on (none named, a dead X display, a dead Wayland display,
 # both dead, a window system that does not exist) the program prints one line that says so and ends with
 # status 1: no abort, no core file.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's screenshots are the real window's: each is taken again, at its scale, the way
 # screenshot.sh takes it, and compared pixel by pixel.
 #   readme-screenshots.sh KARUNEDORA DOCS_FOLDER

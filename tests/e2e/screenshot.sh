@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot: the real window after a few two-person moves, at the given
 # scale factor (1 by default).
 #   screenshot.sh KARUNEDORA OUTPUT.png [SCALE]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An auto-clicker on ゲーム開始 and リトライ by turns, about 1,000 clicks a second for 5 s, with the
 # default settings (the computer plays black, so every start pauses for its opening). Once the
 # clicks have been worked off, the program is alive, a start still brings the computer's opening,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two people play in the real window: the client area, the zone colours and the opening stones
 # from a screenshot, a few moves by clicks with the stones turning, and the end button.
 #   two-players.sh KARUNEDORA

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a Wayland compositor with no X11 (weston, shown on Xvfb through its X11 back-end, which
 # carries the pointer and keys in), the window opens natively with its client size; the title
 # bar's maximise and minimise and the compositor's own maximise and fullscreen neither end the

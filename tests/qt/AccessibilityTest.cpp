@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive tools are told of the window: each square's place and stone, the counts with
 // their sides, the message line as the window's status, and extents where the controls are drawn.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input delivered through the real window during each kind of pause: the computer's opening
 // move, its answer to a person's move, and both event phases of an item effect.
 #include <gtest/gtest.h>

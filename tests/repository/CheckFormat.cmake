@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of the repository deviates from .clang-format; lists the files that do.
 #   -DCLANG_FORMAT=program -DSOURCE_DIR=folder
 # The files are found when the test runs, so a file added anywhere is checked too; build folders

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every include of the game, the storm, the engine tool and the benchmarks points along
 # an allowed arrow between folders, so the floors cannot rot unseen: a folder includes only the
 # floors beneath it. Qt is included only by the window and the program's entry.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a shell script of the repository does not set strict mode itself before its first
 # command: an unset variable or a failing command must stop it, whichever file it sources.
 #   strict-shell.sh SOURCE_DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Karunedora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games against the computer, headless, with every item kind in play: at each level, with
 // the computer on either side; then a short storm, for the paths that retries and ends cut short.
 // Built to run under valgrind; exit status 0 when every game reached its result and the storm

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built tool on a fixture input and compares its exit status, standard output and,
 # when a golden file is given, standard error.
 #   -DLAB=tool -DARGS=a|b|c -DINPUT=file -DSTATUS=n -DOUT=golden [-DERR=golden]

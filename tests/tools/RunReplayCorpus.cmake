@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the replay corpus and plays every script of it through the built tool, comparing the
 # exit status, standard output and standard error with the answers recorded beside the script.
 # Every difference is listed, so one run shows how far a change reaches.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the replay corpus: game scripts for `karunedora-lab replay` and the tool's answers to
 # them, packed into one archive that the replay_corpus test unpacks and plays again.
 #
