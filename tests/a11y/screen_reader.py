@@ -344,9 +344,9 @@ def pixels(points):
     """Hex RRGGBB of the screen at each (x, y), from one screenshot."""
     shot = os.path.join(os.environ["XDG_RUNTIME_DIR"], "screen.png")
     subprocess.run(["import", "-window", "root", shot], check=True)
-    spec = " ".join(f"%[hex:p{{{x},{y}}}]" for x, y in points)
+    fmt = " ".join(f"%[hex:p{{{x},{y}}}]" for x, y in points)
     out = subprocess.run(
-        ["convert", shot, "-format", spec, "info:"], capture_output=True, text=True, check=True
+        ["convert", shot, "-format", fmt, "info:"], capture_output=True, text=True, check=True
     ).stdout
     return out.split()
 

@@ -108,31 +108,31 @@ class Tool:
         return {"board": block[:8], "message": block[9][len("message "):], "turn": turn}
 
 
-def settings(rng, spec):
+def settings(rng, plan):
     lines = []
-    if spec["opponent"] == "2p":
+    if plan["opponent"] == "2p":
         lines.append("set opponent 2p")
     else:
         lines.append("set opponent com")
-        lines.append("set side " + spec["side"])
-        lines.append("set level %d" % spec["level"])
-    lines.append("set items %d %d %d" % tuple(spec["items"]))
+        lines.append("set side " + plan["side"])
+        lines.append("set level %d" % plan["level"])
+    lines.append("set items %d %d %d" % tuple(plan["items"]))
     return lines
 
 
-def make_game(tool, number, spec):
+def make_game(tool, number, plan):
     """Plays one script to its end against the tool and returns (lines, seed)."""
     rng = random.Random(1000 + number)
-    seed = spec.get("seed", number)
-    lines = ["# %s" % spec["about"]]
-    if spec.get("draws"):
-        lines.append("draws " + " ".join("%.6f" % rng.random() for _ in range(spec["draws"])))
-    if spec.get("click before start"):
+    seed = plan.get("seed", number)
+    lines = ["# %s" % plan["about"]]
+    if plan.get("draws"):
+        lines.append("draws " + " ".join("%.6f" % rng.random() for _ in range(plan["draws"])))
+    if plan.get("click before start"):
         lines += ["click 35", "show"]
-    lines += settings(rng, spec) + ["show", "start", "show"]
-    forced = list(spec.get("moves", []))
-    retries = list(spec.get("retries", []))
-    policy = spec.get("policy", "random")
+    lines += settings(rng, plan) + ["show", "start", "show"]
+    forced = list(plan.get("moves", []))
+    retries = list(plan.get("retries", []))
+    policy = plan.get("policy", "random")
     clicks = 0
     while clicks < 80:
         shown = tool.window(lines, seed)
@@ -158,7 +158,7 @@ def make_game(tool, number, spec):
         if forced:
             move = forced.pop(0)
         else:
-            if rng.random() < spec.get("mistakes", 0.0):
+            if rng.random() < plan.get("mistakes", 0.0):
                 # A refused click: an empty square that turns nothing, or an occupied one.
                 lines += ["click %d" % rng.choice([11, 18, 44, 45, 81, 88, 99]), "show"]
             ordered = sorted(options)
@@ -174,13 +174,13 @@ def make_game(tool, number, spec):
             else:
                 move = square(rng.choice(ordered))
         lines += ["click %d" % move, "show"]
-        if spec.get("settings mid-game") and clicks == 6:
+        if plan.get("settings mid-game") and clicks == 6:
             lines += ["set level 1", "set items 5 5 5", "set opponent 2p", "show"]
         clicks += 1
     return lines, seed
 
 
-def specs():
+def plans():
     rng = random.Random(20261220)
     out = []
     policies = ["random", "greedy", "meagre", "corners"]
@@ -276,7 +276,7 @@ def coverage(played):
 def main():
     tool = Tool(sys.argv[1])
     archive = sys.argv[2]
-    games = specs()
+    games = plans()
     # Draws at the end: extra two-player and computer games, kept when the board ends even.
     with ThreadPoolExecutor(max_workers=4) as pool:
         played = list(pool.map(lambda ns: make_game(tool, *ns), enumerate(games, 1)))
@@ -286,11 +286,11 @@ def main():
             batch = []
             for _ in range(8):
                 computer = attempts % 2 == 1
-                spec = {"about": "a game that ends even", "opponent": "com" if computer else "2p",
+                plan = {"about": "a game that ends even", "opponent": "com" if computer else "2p",
                         "side": ("black", "white")[attempts // 2 % 2],
                         "level": attempts % 5 + 1, "items": [NONE, NONE, NONE] if attempts % 3
                         else [CORNER, SQUARE, MULTI], "policy": "random"}
-                batch.append((number + attempts, spec))
+                batch.append((number + attempts, plan))
                 attempts += 1
             for lines, seed in pool.map(lambda ns: make_game(tool, *ns), batch):
                 if "引き分けです" in tool.run(lines, seed)[1] and len(extra) < 8:
