@@ -17,35 +17,13 @@
 #include "Window.h"
 #include "board/Texts.h"
 #include "items/ItemKinds.h"
+#include "support/PauseCases.h"
 #include "ui/qt/WindowColours.h"
 
 namespace karu::test {
 namespace {
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-enum class Pause { kOpening, kComputerAnswer, kItemMessage, kItemApplied };
-
-struct PauseCase {
-  Pause pause;
-  const char* name;
-  // Blocking waits of the move before the pause is reached.
-  int waitsBefore;
-  // What the window shows during the pause.
-  Rows stones;
-  const char* message;
-  const char* blackCount;
-};
-
-const PauseCase kPauses[] = {
-    {Pause::kOpening, "the computer's opening move", 0, kOpening, text::kBlackTurn, "2"},
-    {Pause::kComputerAnswer, "the computer's answer", 0, kAfter35, text::kWhiteTurn, "4"},
-    // The turn change, which recounts, comes only after the effect.
-    {Pause::kItemMessage, "an item's message", 0, kAfter35, text::kItemMessages[items::kReverse],
-     "2"},
-    {Pause::kItemApplied, "an item's applied effect", 1, kAfter35Reversed,
-     text::kItemMessages[items::kReverse], "2"},
-};
 
 // What the window shows of a game.
 struct Shown {

@@ -15,35 +15,11 @@
 #include "items/ItemKinds.h"
 #include "support/BoardRows.h"
 #include "support/Fakes.h"
+#include "support/PauseCases.h"
 #include "ui/Form1.h"
 
 namespace karu::test {
 namespace {
-
-enum class Pause { kOpening, kComputerAnswer, kItemMessage, kItemApplied };
-
-struct PauseCase {
-  Pause pause;
-  const char* name;
-  // Blocking waits of the move before the pause is reached.
-  int waitsBefore;
-  // What the game shows during the pause.
-  Rows stones;
-  const char* message;
-  const char* blackCount;
-  // The stones on the board once the move has run to its end undisturbed.
-  int stonesAfter;
-};
-
-const PauseCase kPauses[] = {
-    {Pause::kOpening, "the computer's opening move", 0, kOpening, text::kBlackTurn, "2", 5},
-    {Pause::kComputerAnswer, "the computer's answer", 0, kAfter35, text::kWhiteTurn, "4", 6},
-    // The turn change, which recounts, comes only after the effect.
-    {Pause::kItemMessage, "an item's message", 0, kAfter35, text::kItemMessages[items::kReverse],
-     "2", 5},
-    {Pause::kItemApplied, "an item's applied effect", 1, kAfter35Reversed,
-     text::kItemMessages[items::kReverse], "2", 5},
-};
 
 // Runs one action in the first processing of events after a given number of blocking waits
 // from when it was armed.
