@@ -23,26 +23,13 @@ if [ -z "${KARU_PRIVATE_SESSION:-}" ]; then
   done
   "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "Debian's python3-pyatspi is missing for $python: scripts/setup.sh installs it"
-  work=$(mktemp -d)
-  xvfb_pid=
-  cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  # The private X server and the work folder (XDG_RUNTIME_DIR) as the end-to-end runs have them.
+  # shellcheck source=../e2e/lib.sh
+  source "$here/../e2e/lib.sh"
+  start_x
   set +e
-  DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR=$work KARU_PRIVATE_SESSION=1 \
-    dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+  KARU_PRIVATE_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" \
+    2> >(grep -v 'Failed to set fd limit' >&2)
   status=$?
   set -e
   if [ "$status" != 0 ] && [ -s "$work/game.log" ]; then
