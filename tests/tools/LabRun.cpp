@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "Command.h"
+#include "Input.h"
 
 namespace karu::lab::test {
 
 LabResult RunLab(const std::vector<std::string>& args, const std::string& input) {
   const std::vector<std::string_view> views(args.begin(), args.end());
-  std::istringstream in(input);
+  StringSource in(input);
   std::ostringstream out;
   std::ostringstream err;
   Io io{in, out, err, false};
