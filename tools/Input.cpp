@@ -77,9 +77,14 @@ InputLine LineReader::Next() {
         skipping_ = false;
         continue;
       }
-      line.kind = InputLine::Kind::kLine;
       line.number = ++number_;
       line.text = std::string_view(&*first, static_cast<std::size_t>(newline - first));
+      line.kind =
+          line.text.size() > kMaxLineBytes ? InputLine::Kind::kTooLong : InputLine::Kind::kLine;
+      if (line.kind == InputLine::Kind::kTooLong) {
+        start_.assign(line.text.substr(0, kStartBytes));
+        line.text = start_;
+      }
       return line;
     }
     if (skipping_) {
