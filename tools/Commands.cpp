@@ -96,8 +96,8 @@ void WriteUsage(std::ostream& out) {
       << kMaxLineBytes
       << " bytes; a longer line\n"
          "is a bad line. Exit status: 0 done, 1 the engine contradicted itself, 2 bad arguments\n"
-         "or input, 3 a script ran out of draws, 4 the input could not be read or the output\n"
-         "not written (with a message on stderr).\n\n";
+         "or input, 3 a script ran out of draws, 4 the input could not be read, the output\n"
+         "could not be written or held back (with a message on stderr).\n\n";
   for (const Command& command : kCommands) {
     out << "karunedora-lab " << command.synopsis << '\n' << command.description << '\n';
   }

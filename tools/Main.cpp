@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   out.flush();
   if (outFile.Error() != 0 || !out) {
     // What was printed is lost, whatever the command found.
-    std::cerr << "karunedora-lab: writing standard output: " << std::strerror(outFile.Error())
+    std::cerr << "karunedora-lab: writing standard output: "
+              << (outFile.Error() != 0 ? std::strerror(outFile.Error()) : "the stream failed")
               << '\n';
     status = karu::lab::kIoError;
   }
