@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // choose LEVEL [--seed S]: the square the computer chooses in each position of the input.
-#include <istream>
 #include <ostream>
 #include <string>
 
 #include "Arguments.h"
 #include "Command.h"
+#include "Input.h"
 #include "PositionLine.h"
 #include "board/Position.h"
 #include "ui/HeadlessWindow.h"
@@ -30,11 +30,17 @@ int RunChoose(Arguments args, Io& io) {
   Module1& m = game.Module();
 
   int status = kOk;
-  std::string line;
-  for (int lineNumber = 1; std::getline(io.in, line); ++lineNumber) {
-    const std::optional<PositionLine> position = ParsePositionLine(line, error);
+  LineReader reader(io.in);
+  for (InputLine line = reader.Next(); line.kind != InputLine::Kind::kEnd; line = reader.Next()) {
+    if (line.kind == InputLine::Kind::kReadError) {
+      io.err << "error: " << ReadErrorMessage(line.error) << '\n';
+      return kIoError;
+    }
+    const std::optional<PositionLine> position =
+        line.kind == InputLine::Kind::kLine ? ParsePositionLine(line.text, error) : std::nullopt;
     if (!position) {
-      io.err << "error: line " << lineNumber << ": " << error << '\n';
+      if (line.kind == InputLine::Kind::kTooLong) error = TooLongMessage(line.text);
+      io.err << "error: line " << line.number << ": " << error << '\n';
       status = kBadInput;
       continue;
     }
@@ -48,7 +54,7 @@ int RunChoose(Arguments args, Io& io) {
       io.out << m.intPos << '\n';
     }
     // One answer per question as it comes, so another program can hold a dialogue with the tool.
-    io.out.flush();
+    if (!io.out.flush()) return kIoError;
   }
   return status;
 }

@@ -7,11 +7,14 @@
 #include <span>
 #include <string_view>
 
+#include "Input.h"
+
 namespace karu::lab {
 
-// Where a command reads and writes; the exit status is its return value.
+// Where a command reads and writes; the exit status is its return value. A command reads its
+// input in lines (Input.h) and stops writing once out has gone bad.
 struct Io {
-  std::istream& in;
+  ByteSource& in;
   std::ostream& out;
   std::ostream& err;
   // A progress line is written only to a terminal, never into a file or a pipe.
@@ -23,6 +26,8 @@ inline constexpr int kOk = 0;
 inline constexpr int kFault = 1;
 inline constexpr int kBadInput = 2;
 inline constexpr int kOutOfDraws = 3;
+// The input could not be read, the output not written, or what had to wait not kept.
+inline constexpr int kIoError = 4;
 
 using Arguments = std::span<const std::string_view>;
 

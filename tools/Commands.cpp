@@ -9,6 +9,7 @@
 
 #include "Command.h"
 #include "Excerpt.h"
+#include "Input.h"
 
 namespace karu::lab {
 
@@ -44,7 +45,8 @@ constexpr std::array kCommands = {
   A script with any draws line takes every draw from them, in order; a draw asked for when none
   is left ends the run with "error: line N: out of draws" and status 3. Without draws lines the
   seeded source is used. A bad line gets "error: line N: ..." on stderr, is skipped, and the
-  status is 2 at the end.
+  status is 2 at the end. A script that cannot be read twice (a pipe) has its output held back
+  from its first draw until the whole script is read, in a temporary file when it is long.
 )",
             RunReplay},
     Command{"arena", "arena --black L --white L [--games N] [--items A,B,C] [--seed S] [--jobs J]",
@@ -90,8 +92,12 @@ const Command* FindCommand(std::string_view name) {
 void WriteUsage(std::ostream& out) {
   out << "usage: karunedora-lab COMMAND [ARGUMENTS]\n"
          "The engine of カルネドラ without its window. Numbers are decimal; with --seed every\n"
-         "output is repeatable. Exit status: 0 done, 1 the engine contradicted itself, 2 bad\n"
-         "arguments or input, 3 a script ran out of draws.\n\n";
+         "output is repeatable. Input is read in lines of at most "
+      << kMaxLineBytes
+      << " bytes; a longer line\n"
+         "is a bad line. Exit status: 0 done, 1 the engine contradicted itself, 2 bad arguments\n"
+         "or input, 3 a script ran out of draws, 4 the input could not be read, the output\n"
+         "could not be written or held back (with a message on stderr).\n\n";
   for (const Command& command : kCommands) {
     out << "karunedora-lab " << command.synopsis << '\n' << command.description << '\n';
   }

@@ -40,12 +40,11 @@ std::size_t PrintableCharacterLength(std::string_view text) {
   return length;
 }
 
-}  // namespace
-
-std::string Quoted(std::string_view input, char quote) {
+// The quoted excerpt; `at` ends as the count of input bytes it shows.
+std::string Excerpt(std::string_view input, char quote, std::size_t& at) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string shown(1, quote);
-  std::size_t at = 0;
+  at = 0;
   while (at < input.size() && at < kExcerptBytes) {
     const auto byte = static_cast<unsigned char>(input[at]);
     if (byte == static_cast<unsigned char>(quote) || byte == '\\') {
@@ -65,8 +64,21 @@ std::string Quoted(std::string_view input, char quote) {
     }
   }
   shown += quote;
+  return shown;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view input, char quote) {
+  std::size_t at = 0;
+  std::string shown = Excerpt(input, quote, at);
   if (at < input.size()) shown += "... (" + std::to_string(input.size()) + " bytes)";
   return shown;
+}
+
+std::string QuotedStart(std::string_view start) {
+  std::size_t at = 0;
+  return Excerpt(start, '"', at) + "...";
 }
 
 }  // namespace karu::lab

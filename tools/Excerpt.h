@@ -18,5 +18,7 @@ inline constexpr std::size_t kExcerptBytes = 40;
 // so that a message can neither drive the terminal nor hide what the input held; printable
 // UTF-8, Japanese included, is shown as it is.
 std::string Quoted(std::string_view input, char quote = '"');
+// The start of input whose length is not known, as Quoted shows it, always followed by "...".
+std::string QuotedStart(std::string_view start);
 
 }  // namespace karu::lab

@@ -32,6 +32,8 @@ int RunPerft(Arguments args, Io& io) {
     }
     // Each depth as soon as it is known: the deep ones take a while.
     io.out << "depth " << d << ": " << count << '\n' << std::flush;
+    // The deeper depths would be lost as well.
+    if (!io.out) return kIoError;
   }
   return kOk;
 }

@@ -78,7 +78,15 @@ TEST(LabExcerpt, ErrorLinesShowInputEscaped) {
        "\x1b" + position.substr(1) + " 1\n",
        R"(square 11 is '\x1B', not)"},
       {"the side", {"choose", "1"}, position + " \x07\n", R"(the side to move is '\x07', not)"},
-      {"a long word", {"replay"}, std::string(1 << 20, '\x1b') + '\n', "\"... (1048576 bytes)"},
+      {"a long word", {"replay"}, std::string(60000, '\x1b') + '\n', "\"... (60000 bytes)"},
+      {"a line too long",
+       {"replay"},
+       std::string(1 << 20, '\x1b') + '\n',
+       R"(line 1: the line is longer than 65536 bytes: "\x1B\x1B)"},
+      {"a position too long",
+       {"choose", "1"},
+       std::string(1 << 20, '\x1b') + '\n',
+       R"(line 1: the line is longer than 65536 bytes: "\x1B\x1B)"},
   };
   for (const Case& c : cases) {
     const LabResult result = RunLab(c.args, c.input);

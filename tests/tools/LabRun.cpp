@@ -7,12 +7,21 @@
 #include <string_view>
 
 #include "Command.h"
+#include "Input.h"
 
 namespace karu::lab::test {
 
-LabResult RunLab(const std::vector<std::string>& args, const std::string& input) {
+namespace {
+
+// A pipe's answer to a second reading.
+class OnceSource : public StringSource {
+ public:
+  using StringSource::StringSource;
+  bool Rewind() override { return false; }
+};
+
+LabResult Run(const std::vector<std::string>& args, ByteSource& in) {
   const std::vector<std::string_view> views(args.begin(), args.end());
-  std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   Io io{in, out, err, false};
@@ -21,6 +30,18 @@ LabResult RunLab(const std::vector<std::string>& args, const std::string& input)
   result.out = out.str();
   result.err = err.str();
   return result;
+}
+
+}  // namespace
+
+LabResult RunLab(const std::vector<std::string>& args, const std::string& input) {
+  StringSource in(input);
+  return Run(args, in);
+}
+
+LabResult RunLabOnce(const std::vector<std::string>& args, const std::string& input) {
+  OnceSource in(input);
+  return Run(args, in);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

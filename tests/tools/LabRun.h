@@ -17,6 +17,8 @@ struct LabResult {
 // Runs the tool in this process, as "karunedora-lab ARGS < input" would, on a stderr that is no
 // terminal.
 LabResult RunLab(const std::vector<std::string>& args, const std::string& input = "");
+// The same, with an input that can be read only once, as from a pipe.
+LabResult RunLabOnce(const std::vector<std::string>& args, const std::string& input);
 
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
