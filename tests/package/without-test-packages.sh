@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Configures, builds and installs the game as a distribution's build does it, with
+# -DBUILD_TESTING=OFF, on this machine with the test-only packages taken away: in a mount
+# namespace of its own, /usr is covered by an overlay in which every file of those packages is
+# deleted, so CMake, the compiler and the linker see /usr as a machine that has only the play
+# list has it. The test-only packages are those of the test list and everything they depend on,
+# less what the play list depends on and what every Debian system has (essential and required
+# packages). Then a build without the window installs nothing.
+#   without-test-packages.sh WORK SOURCE_DIR
+set -euo pipefail
+work=$1
+source=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+lists=$source/scripts
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+
+[ "$(id -u)" -eq 0 ] || skip "hiding packages takes root (a mount namespace and an overlay)"
+unshare --mount true 2>/dev/null || skip "no mount namespace can be made here"
+
+rm -rf "$work"
+mkdir -p "$work"
+
+packages() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$1"; }
+closure() {
+  apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
+    --no-breaks --no-replaces --no-enhances "$@" 2>/dev/null | grep -v '^ ' | sed 's/:.*//' |
+    sort -u
+}
+mapfile -t play < <(packages "$lists/packages-play.txt")
+mapfile -t tests < <(packages "$lists/packages-test.txt")
+closure "${play[@]}" >"$work/play-closure"
+dpkg-query -W -f '${Package} ${Essential} ${Priority}\n' |
+  awk '$2 == "yes" || $3 == "required" { print $1 }' | sort -u >"$work/base"
+closure "${tests[@]}" | comm -23 - "$work/play-closure" | comm -23 - "$work/base" >"$work/hidden"
+grep -qx libgtest-dev "$work/hidden" || fail "libgtest-dev is not among the packages hidden"
+# shellcheck disable=SC2046
+dpkg-query -L $(cat "$work/hidden") 2>/dev/null >"$work/hidden-files" || true
+echo "hiding $(wc -l <"$work/hidden") packages: $(tr '\n' ' ' <"$work/hidden")"
+
+unshare --mount bash "$here/hidden-build.sh" "$work" "$source"
