@@ -53,6 +53,17 @@ install(CODE "
   endforeach()")
 
 install(TARGETS karunedora RUNTIME DESTINATION ${KARU_INSTALL_GAMESDIR})
+# A stripped install (cpack's, `cmake --install --strip`) also drops the compilers' version
+# notes, as Debian strips its programs.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    set(program \"${KARU_INSTALL_GAMESDIR}/karunedora\")
+    if(NOT IS_ABSOLUTE \"\${program}\")
+      set(program \"\${CMAKE_INSTALL_PREFIX}/\${program}\")
+    endif()
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
 # The desktop entry starts the program by its full installed path, which holds for any prefix
 # (a person's ~/.local whose games folder is on no PATH included); the prefix is the one of the
@@ -106,5 +117,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-ipafont-gothic, fonts-ipafont-mincho")
 # A source archive holds the repository's files, without history or build folders.
 set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

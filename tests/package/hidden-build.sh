@@ -55,9 +55,21 @@ for program in cmake ninja g++ gzip; do
   command -v "$program" >/dev/null || fail "$program is hidden too"
 done
 
+# As debhelper drives CMake: Debian's build flags with every hardening feature in the
+# environment, build type None, and the project's own hardening off, so that whatever hardens
+# the program comes from the distribution's flags (CPPFLAGS' fortify among them).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+eval "$(dpkg-buildflags --export=sh)"
 build=$work/build
 prefix=$work/prefix
-cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DKARU_HARDENING=OFF \
+  -DBUILD_TESTING=OFF
+# Installed before it is built, the build says what to run first.
+if early=$(cmake --install "$build" --prefix "$work/too-early" 2>&1); then
+  fail "an install before the build succeeded"
+fi
+tr -s ' \n' ' ' <<<"$early" | grep -qF "is not built: run \"cmake --build $build\" first" ||
+  fail "an install before the build does not say what to run first: $early"
 cmake --build "$build"
 cmake --install "$build" --prefix "$prefix"
 

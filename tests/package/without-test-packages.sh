@@ -7,7 +7,9 @@
 # deleted, so CMake, the compiler and the linker see /usr as a machine that has only the play
 # list has it. The test-only packages are those of the test list and everything they depend on,
 # less what the play list depends on and what every Debian system has (essential and required
-# packages). Then a build without the window installs nothing.
+# packages). The build is driven as debhelper drives it, with Debian's build flags: hardened by
+# them alone, the program shows that CPPFLAGS are honoured. Then a build without the window
+# installs nothing.
 #   without-test-packages.sh WORK SOURCE_DIR
 set -euo pipefail
 work=$1
@@ -48,3 +50,10 @@ dpkg-query -L $(cat "$work/hidden") 2>/dev/null >"$work/hidden-files" || true
 echo "hiding $(wc -l <"$work/hidden") packages: $(tr '\n' ' ' <"$work/hidden")"
 
 unshare --mount bash "$here/hidden-build.sh" "$work" "$source"
+
+# Out of the namespace again, where hardening-check is. Control-flow protection cannot be had
+# with Debian 12's C start files, which carry no mark of it.
+report=$(hardening-check --nocfprotection "$work/prefix/games/karunedora") ||
+  fail "the program built with Debian's flags is not hardened:"$'\n'"$report"
+grep -qF "Fortify Source functions: yes" <<<"$report" || fail "CPPFLAGS were not honoured: $report"
+echo "$report"
