@@ -3,9 +3,9 @@
 # Every program is built hardened as Debian builds its packages: a position-independent
 # executable, the stack protector and stack clash protection, glibc's fortified calls in an
 # optimised build, and the relocations read only with every symbol bound at start (immediate
-# binding). Control-flow protection is left out: Debian 12's C start files carry no mark of it,
-# so the linker drops it from every program. What the C++ flags already choose,
-# from a distribution's CPPFLAGS and CXXFLAGS, is kept as it is.
+# binding). What the C++ flags already choose, from a distribution's CPPFLAGS and CXXFLAGS, is
+# kept as it is. Control-flow protection is left out: Debian 12's C start files carry no mark
+# of it, so the linker drops it from every program.
 #
 # The source and build folders are mapped out of the compiler's output, so that the same source
 # built in any folder gives the same program.

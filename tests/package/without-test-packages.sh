@@ -27,10 +27,13 @@ skip() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "hiding packages takes root (a mount namespace and an overlay)"
-unshare --mount true 2>/dev/null || skip "no mount namespace can be made here"
-
 rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$work/probe"
+# shellcheck disable=SC2016
+unshare --mount sh -c 'mount --make-rprivate / && mount -t tmpfs tmpfs "$1" &&
+  mkdir "$1/upper" "$1/work" "$1/usr" &&
+  mount -t overlay overlay -o "lowerdir=/usr,upperdir=$1/upper,workdir=$1/work" "$1/usr"' \
+  probe "$work/probe" 2>/dev/null || skip "no overlay on /usr can be mounted in a namespace here"
 
 packages() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$1"; }
 closure() {
