@@ -63,17 +63,39 @@ TEST_F(DebPackage, DeclaresWhatAGamesPackageNeeds) {
       << Std(Field("Maintainer"));
   EXPECT_FALSE(Field("Description").isEmpty());
 
-  // Exactly what the program loads: the libraries it links, as dpkg-shlibdeps finds them (Qt's
-  // X11 platform plugin comes with libqt6gui6), the Wayland platform plugin Qt loads on a
-  // Wayland session without X11, and the Japanese faces the window asks for by name.
-  QStringList names;
-  for (const QString& item : Field("Depends").split(','))
-    names << item.trimmed().section(' ', 0, 0);
-  names.sort();
-  const QStringList expected = {
-      "fonts-ipafont-gothic", "fonts-ipafont-mincho", "libc6",      "libgcc-s1",  "libqt6core6",
-      "libqt6gui6",           "libqt6widgets6",       "libstdc++6", "qt6-wayland"};
-  EXPECT_EQ(names, expected) << Std(Field("Depends"));
+  // Exactly what the program loads: the libraries it links, as dpkg-shlibdeps finds them in the
+  // packaged program (Qt's X11 platform plugin comes with libqt6gui6), the Wayland platform
+  // plugin Qt loads on a Wayland session without X11, and the Japanese faces the window asks
+  // for by name; no other platform plugins (qt6-qpa-plugins holds only VNC and TUIO).
+  QTemporaryDir root;
+  ASSERT_EQ(RunCommand("dpkg-deb", {"-x", deb_, root.path()}).exitCode, 0);
+  QDir(root.path()).mkpath("debian");
+  QFile control(root.filePath("debian/control"));
+  ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+  control.write("Source: karunedora\n\nPackage: karunedora\nArchitecture: any\n");
+  control.close();
+  const CommandResult linked =
+      RunCommand("sh", {"-c", R"(cd "$1" && dpkg-shlibdeps -O usr/games/karunedora 2>/dev/null)",
+                        "sh", root.path()});
+  ASSERT_EQ(linked.exitCode, 0) << linked;
+  ASSERT_TRUE(linked.output.startsWith("shlibs:Depends=")) << linked;
+
+  const auto names = [](const QString& depends) {
+    QStringList list;
+    for (const QString& item : depends.split(',', Qt::SkipEmptyParts))
+      list << item.trimmed().section(' ', 0, 0);
+    list.sort();
+    return list;
+  };
+  QStringList expected = names(linked.output.trimmed().section('=', 1));
+  for (const char* name : {"libqt6widgets6", "libqt6gui6", "libqt6core6"})
+    EXPECT_TRUE(expected.contains(name)) << name << " not linked: " << Std(linked.output);
+  expected << "qt6-wayland"
+           << "fonts-ipafont-gothic"
+           << "fonts-ipafont-mincho";
+  expected.sort();
+  EXPECT_EQ(Std(names(Field("Depends")).join(", ")), Std(expected.join(", ")))
+      << Std(Field("Depends"));
 }
 
 TEST_F(DebPackage, InstallsTheGameWhereDebianKeepsIt) {
