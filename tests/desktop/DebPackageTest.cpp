@@ -126,9 +126,10 @@ TEST_F(DebPackage, ManualPageRendersWithoutWarnings) {
       120000, env);
   EXPECT_EQ(page.exitCode, 0) << page;
   EXPECT_FALSE(page.output.contains("warning")) << page;
-  for (const char* text : {"karunedora - Reversi game", "SYNOPSIS", "EXIT STATUS", "ENVIRONMENT",
-                           "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "DISPLAY",
-                           "fonts-ipafont-gothic", "/usr/games/karunedora", "ゲーム終了"}) {
+  for (const char* text :
+       {"karunedora - Reversi game", "SYNOPSIS", "EXIT STATUS", "ENVIRONMENT", "QT_QPA_PLATFORM",
+        "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "DISPLAY", "fonts-ipafont-gothic",
+        "/usr/games/karunedora", "ゲーム終了", "karunedora " KARU_VERSION}) {
     EXPECT_TRUE(page.output.contains(QString::fromUtf8(text))) << text << " not in:\n" << page;
   }
 }
