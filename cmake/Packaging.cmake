@@ -67,15 +67,20 @@ install(CODE "
 
 # The desktop entry starts the program by its full installed path, which holds for any prefix
 # (a person's ~/.local whose games folder is on no PATH included); the prefix is the one of the
-# install, known only then.
-set(KARU_ENTRY ${PROJECT_BINARY_DIR}/installed/${KARU_APP_ID}.desktop)
+# install, known only then. Each install writes its entry in a folder of its own, as installs
+# into other prefixes may run at the same time.
 install(CODE "
   set(KARU_PROGRAM \"${KARU_INSTALL_GAMESDIR}/karunedora\")
   if(NOT IS_ABSOLUTE \"\${KARU_PROGRAM}\")
     set(KARU_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/\${KARU_PROGRAM}\")
   endif()
-  configure_file(\"${KARU_DATA_DIR}/${KARU_APP_ID}.desktop.in\" \"${KARU_ENTRY}\" @ONLY)")
-install(FILES ${KARU_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  string(RANDOM LENGTH 16 stage)
+  set(stage \"${PROJECT_BINARY_DIR}/installing/\${stage}\")
+  configure_file(\"${KARU_DATA_DIR}/${KARU_APP_ID}.desktop.in\" \"\${stage}/${KARU_APP_ID}.desktop\"
+                 @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+       TYPE FILE FILES \"\${stage}/${KARU_APP_ID}.desktop\")
+  file(REMOVE_RECURSE \"\${stage}\")")
 
 install(FILES ${KARU_DATA_DIR}/${KARU_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
