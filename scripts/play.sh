@@ -7,5 +7,6 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/setup.sh" play
 cd "$root"
 cmake --preset play >/dev/null
-cmake --build --preset play --target karunedora
+# The game and what is installed with it, so that an install or a package can follow.
+cmake --build --preset play --target karunedora karu_icons karu_gzipped
 exec ./build/play/bin/karunedora

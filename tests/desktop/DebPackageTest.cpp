@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sstream>
@@ -62,27 +63,86 @@ TEST_F(DebPackage, DeclaresWhatAGamesPackageNeeds) {
       << Std(Field("Maintainer"));
   EXPECT_FALSE(Field("Description").isEmpty());
 
-  // The Qt libraries the program links, the platform plugins Qt loads to open a window on X11
-  // and on Wayland, and the Japanese faces the window asks for by name.
-  const QStringList depends = Field("Depends").split(',');
-  for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-qpa-plugins",
-                              "qt6-wayland", "fonts-ipafont-gothic", "fonts-ipafont-mincho"}) {
-    EXPECT_TRUE(
-        depends.filter(QRegularExpression(QString(R"(^\s*%1(\s|$))").arg(package))).size() == 1)
-        << package << " missing from: " << Std(Field("Depends"));
-  }
+  // Exactly what the program loads: the libraries it links, as dpkg-shlibdeps finds them in the
+  // packaged program (Qt's X11 platform plugin comes with libqt6gui6), the Wayland platform
+  // plugin Qt loads on a Wayland session without X11, and the Japanese faces the window asks
+  // for by name; no other platform plugins (qt6-qpa-plugins holds only VNC and TUIO).
+  QTemporaryDir root;
+  ASSERT_EQ(RunCommand("dpkg-deb", {"-x", deb_, root.path()}).exitCode, 0);
+  QDir(root.path()).mkpath("debian");
+  QFile control(root.filePath("debian/control"));
+  ASSERT_TRUE(control.open(QIODevice::WriteOnly));
+  control.write("Source: karunedora\n\nPackage: karunedora\nArchitecture: any\n");
+  control.close();
+  const CommandResult linked =
+      RunCommand("sh", {"-c", R"(cd "$1" && dpkg-shlibdeps -O usr/games/karunedora 2>/dev/null)",
+                        "sh", root.path()});
+  ASSERT_EQ(linked.exitCode, 0) << linked;
+  ASSERT_TRUE(linked.output.startsWith("shlibs:Depends=")) << linked;
+
+  const auto names = [](const QString& depends) {
+    QStringList list;
+    for (const QString& item : depends.split(',', Qt::SkipEmptyParts))
+      list << item.trimmed().section(' ', 0, 0);
+    list.sort();
+    return list;
+  };
+  QStringList expected = names(linked.output.trimmed().section('=', 1));
+  for (const char* name : {"libqt6widgets6", "libqt6gui6", "libqt6core6"})
+    EXPECT_TRUE(expected.contains(name)) << name << " not linked: " << Std(linked.output);
+  expected << "qt6-wayland"
+           << "fonts-ipafont-gothic"
+           << "fonts-ipafont-mincho";
+  expected.sort();
+  EXPECT_EQ(Std(names(Field("Depends")).join(", ")), Std(expected.join(", ")))
+      << Std(Field("Depends"));
 }
 
-TEST_F(DebPackage, InstallsTheDesktopFilesUnderUsr) {
+TEST_F(DebPackage, InstallsTheGameWhereDebianKeepsIt) {
   const QString contents = RunCommand("dpkg-deb", {"--contents", deb_}).output;
   const QString id = kAppId;
   for (const QString& file :
-       {QString("./usr/bin/karunedora"), "./usr/share/applications/" + id + ".desktop",
+       {QString("./usr/games/karunedora"), "./usr/share/applications/" + id + ".desktop",
         "./usr/share/icons/hicolor/32x32/apps/" + id + ".png",
         "./usr/share/icons/hicolor/scalable/apps/" + id + ".svg",
-        "./usr/share/metainfo/" + id + ".metainfo.xml"}) {
+        "./usr/share/metainfo/" + id + ".metainfo.xml",
+        QString("./usr/share/man/man6/karunedora.6.gz"),
+        QString("./usr/share/doc/karunedora/changelog.gz"),
+        QString("./usr/share/doc/karunedora/copyright")}) {
     EXPECT_TRUE(contents.contains(" " + file + "\n")) << Std(file) << " not in:\n" << Std(contents);
   }
+  EXPECT_FALSE(contents.contains(" ./usr/bin/")) << Std(contents);
+}
+
+TEST_F(DebPackage, ManualPageRendersWithoutWarnings) {
+  QTemporaryDir root;
+  ASSERT_EQ(RunCommand("dpkg-deb", {"-x", deb_, root.path()}).exitCode, 0);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LC_ALL", "C.UTF-8");
+  env.insert("MANWIDTH", "80");
+  const CommandResult page = RunCommand(
+      "man",
+      {"--warnings", "-E", "UTF-8", "-l", root.filePath("usr/share/man/man6/karunedora.6.gz")},
+      120000, env);
+  EXPECT_EQ(page.exitCode, 0) << page;
+  EXPECT_FALSE(page.output.contains("warning")) << page;
+  for (const char* text :
+       {"karunedora - Reversi game", "SYNOPSIS", "EXIT STATUS", "ENVIRONMENT", "QT_QPA_PLATFORM",
+        "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "DISPLAY", "fonts-ipafont-gothic",
+        "/usr/games/karunedora", "ゲーム終了", "karunedora " KARU_VERSION}) {
+    EXPECT_TRUE(page.output.contains(QString::fromUtf8(text))) << text << " not in:\n" << page;
+  }
+}
+
+TEST_F(DebPackage, ChangelogIsTheGamesOwnForThisVersion) {
+  QTemporaryDir root;
+  ASSERT_EQ(RunCommand("dpkg-deb", {"-x", deb_, root.path()}).exitCode, 0);
+  const QString changelog = root.filePath("usr/share/doc/karunedora/changelog");
+  ASSERT_EQ(RunCommand("gzip", {"-d", changelog + ".gz"}).exitCode, 0);
+  const CommandResult version =
+      RunCommand("dpkg-parsechangelog", {"-l", changelog, "-S", "Version"});
+  EXPECT_EQ(version.exitCode, 0) << version;
+  EXPECT_EQ(Std(version.output.trimmed()), KARU_VERSION);
 }
 
 TEST_F(DebPackage, CopyrightFileStatesTheLicenceInDebiansFormat) {
@@ -100,12 +160,19 @@ TEST_F(DebPackage, CopyrightFileStatesTheLicenceInDebiansFormat) {
       << Std(copyright);
   EXPECT_TRUE(line(R"(^Files: \*$)")) << Std(copyright);
   EXPECT_TRUE(line(R"(^Copyright: \d{4} \S)")) << Std(copyright);
-  // Every file is under the one licence, and the licence's own paragraph says where its text is.
-  EXPECT_EQ(copyright.count(QRegularExpression("^License: GPL-3\\.0-or-later$",
-                                               QRegularExpression::MultilineOption)),
-            2)
+  // Every file is under the GPL but the metainfo, which is CC0 as it says itself; each licence
+  // is named by its files and has its own paragraph that says where its text is.
+  for (const char* licence : {"GPL-3\\.0-or-later", "CC0-1\\.0"}) {
+    EXPECT_EQ(copyright.count(QRegularExpression(QString("^License: %1$").arg(licence),
+                                                 QRegularExpression::MultilineOption)),
+              2)
+        << licence << " in:\n"
+        << Std(copyright);
+  }
+  EXPECT_TRUE(line(R"(^Files: data/\S+\.metainfo\.xml\nCopyright: .*\nLicense: CC0-1\.0$)"))
       << Std(copyright);
   EXPECT_TRUE(line(R"(^ .*"/usr/share/common-licenses/GPL-3"\.$)")) << Std(copyright);
+  EXPECT_TRUE(line(R"(^ .*"/usr/share/common-licenses/CC0-1\.0"\.$)")) << Std(copyright);
 }
 
 TEST_F(DebPackage, AptResolvesItsDependencies) {
@@ -129,7 +196,7 @@ TEST_F(DebPackage, UnpackedProgramOpensItsWindowAndEnds) {
 
   XvfbDisplay display;
   ASSERT_TRUE(display.Running()) << Std(display.Error());
-  ProgramWindow program(root.filePath("usr/bin/karunedora"), display.Environment());
+  ProgramWindow program(root.filePath("usr/games/karunedora"), display.Environment());
   ASSERT_TRUE(program.WaitForWindow()) << Std(program.Output());
   EXPECT_TRUE(program.ClickEnd());
   EXPECT_EQ(program.WaitForExit(), 0) << Std(program.Output());

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include "Command.h"
@@ -34,8 +35,8 @@ QMap<QString, QString> ReadDesktopEntry(const QString& path) {
   return keys;
 }
 
-// The metainfo's untranslated texts by element name (the first of each name) and its
-// attributes as "element@attribute" (the first of each).
+// The metainfo's texts by element name (the first of each name), untranslated and as
+// "element[lang]" translated, and its attributes as "element@attribute" (the first of each).
 struct Metainfo {
   QMap<QString, QString> texts;
   QMap<QString, QString> firstAttribute;
@@ -58,13 +59,14 @@ Metainfo ReadMetainfo(const QString& path) {
       if (!info.firstAttribute.contains(key))
         info.firstAttribute.insert(key, attribute.value().toString());
     }
-    if (xml.attributes().hasAttribute("xml:lang") || info.texts.contains(element)) continue;
     // Containers are walked into, so that their children are read one by one.
-    static const QStringList kContainers = {"component",   "description", "releases",
-                                            "screenshots", "screenshot",  "provides"};
+    static const QStringList kContainers = {"component",  "description", "releases",  "screenshots",
+                                            "screenshot", "provides",    "developer", "languages"};
     if (kContainers.contains(element)) continue;
-    info.texts.insert(element,
-                      xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+    const QString lang = xml.attributes().value("xml:lang").toString();
+    const QString key = lang.isEmpty() ? element : element + "[" + lang + "]";
+    if (info.texts.contains(key)) continue;
+    info.texts.insert(key, xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
   }
   if (xml.hasError()) info.error = xml.errorString();
   return info;
@@ -75,19 +77,24 @@ const QString kId = kAppId;
 TEST_F(InstalledTree, EveryFileLandsWhereTheLauncherLooks) {
   // Programs are found on PATH, entries in <data dir>/applications, icons in the hicolor theme
   // by the entry's Icon name, software-centre data in <data dir>/metainfo.
+  // Games are found on PATH in the games folder, manual pages of games in section 6.
   const QString files[] = {
-      "bin/karunedora",
+      "games/karunedora",
       "share/applications/" + kId + ".desktop",
       "share/icons/hicolor/32x32/apps/" + kId + ".png",
       "share/icons/hicolor/scalable/apps/" + kId + ".svg",
       "share/metainfo/" + kId + ".metainfo.xml",
+      "share/man/man6/karunedora.6.gz",
+      "share/doc/karunedora/changelog.gz",
+      "share/doc/karunedora/copyright",
   };
   for (const QString& file : files) {
     const QFileInfo info(Path(file));
     EXPECT_TRUE(info.isFile()) << Std(file);
     EXPECT_GT(info.size(), 0) << Std(file);
   }
-  EXPECT_TRUE(QFileInfo(Path("bin/karunedora")).isExecutable());
+  EXPECT_TRUE(QFileInfo(Path("games/karunedora")).isExecutable());
+  EXPECT_FALSE(QFileInfo::exists(Path("bin"))) << "a program outside the games folder";
 }
 
 TEST_F(InstalledTree, DesktopEntryStartsTheInstalledProgramWithItsIcon) {
@@ -100,8 +107,10 @@ TEST_F(InstalledTree, DesktopEntryStartsTheInstalledProgramWithItsIcon) {
   EXPECT_FALSE(entry.value("Comment").isEmpty());
   EXPECT_EQ(Std(entry.value("Terminal")), "false");
 
+  // By its full path below the prefix of the install, which no PATH has to name.
   const QString program = entry.value("Exec").section(' ', 0, 0);
-  EXPECT_TRUE(QFileInfo(Path("bin/" + program)).isExecutable()) << Std(program);
+  EXPECT_EQ(Std(program), Std(Path("games/karunedora")));
+  EXPECT_TRUE(QFileInfo(program).isExecutable()) << Std(program);
 
   const QString icon = entry.value("Icon");
   EXPECT_EQ(Std(icon), Std(kId));
@@ -117,9 +126,20 @@ TEST_F(InstalledTree, MetainfoDescribesTheSameApplication) {
   const Metainfo info = ReadMetainfo(Path("share/metainfo/" + kId + ".metainfo.xml"));
   ASSERT_TRUE(info.error.isEmpty()) << Std(info.error);
   EXPECT_EQ(Std(info.texts.value("id")), Std(kId));
-  EXPECT_EQ(Std(info.texts.value("name")), text::kCaption);
-  EXPECT_FALSE(info.texts.value("summary").isEmpty());
-  EXPECT_FALSE(info.texts.value("p").isEmpty()) << "no description";
+  // Untranslated texts are English; the Japanese ones are their translations, the name the
+  // window's caption. The program itself speaks Japanese.
+  EXPECT_EQ(Std(info.texts.value("name")), "Karunedora");
+  EXPECT_EQ(Std(info.texts.value("name[ja]")), text::kCaption);
+  for (const char* element : {"summary", "p", "caption"}) {
+    const QString english = info.texts.value(element);
+    EXPECT_FALSE(english.isEmpty()) << element;
+    EXPECT_FALSE(english.contains(QRegularExpression("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]")))
+        << element << ": " << Std(english);
+    EXPECT_FALSE(info.texts.value(QString(element) + "[ja]").isEmpty()) << element;
+  }
+  EXPECT_EQ(Std(info.texts.value("lang")), "ja");
+  EXPECT_EQ(Std(info.firstAttribute.value("developer@id")), "io.github.karunedora");
+  EXPECT_EQ(Std(info.texts.value("metadata_license")), "CC0-1.0");
 
   const QString launchable = info.texts.value("launchable");
   EXPECT_EQ(Std(launchable), Std(kId + ".desktop"));
