@@ -3,6 +3,7 @@
 
 #include "Perft.h"
 
+#include "board/MoveClasses.h"
 #include "ui/HeadlessWindow.h"
 
 namespace karu::lab {
@@ -67,8 +68,8 @@ std::uint64_t Perft::Count(int ply, int depth, bool passPending) {
   Ply& child = *plies_[ply + 1];
   for (int moveClass = 1; moveClass <= 8; ++moveClass) {
     const std::string& list = m.strCand[moveClass];
-    for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
-      const auto square = static_cast<std::int16_t>((list[i] - '0') * 10 + (list[i + 1] - '0'));
+    for (std::size_t i = 0; i < CandidateCount(list); ++i) {
+      const std::int16_t square = CandidateSquare(list, i);
       child.CopyFrom(*plies_[ply]);
       child.Window().LblMasuClick(square);
       if (!child.Board().HasStone(square)) {

@@ -10,11 +10,8 @@
 namespace karu {
 
 LiveBoard::LiveBoard() {
-  // As the window is designed: the four centre stones in the window text and background colours.
-  cells_[44] = {true, kBlackColour};
-  cells_[55] = {true, kBlackColour};
-  cells_[45] = {true, kWhiteColour};
-  cells_[54] = {true, kWhiteColour};
+  // The window opens on the opening stones, in the window text and background colours.
+  for (const OpeningStone& stone : kOpening) cells_[stone.square] = {true, SideColour(stone.side)};
   message_ = text::kPrompt;
 }
 

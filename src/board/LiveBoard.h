@@ -38,7 +38,7 @@ class LiveBoard {
   Stone Read(int n) const {
     const Cell& cell = cells_[n];
     if (!cell.stone) return Stone::kEmpty;
-    return cell.colour == kBlackColour ? Stone::kBlack : Stone::kWhite;
+    return StoneOf(SideOfColour(cell.colour));
   }
   bool HasStone(int n) const { return cells_[n].stone; }
   std::string_view Caption(int n) const;

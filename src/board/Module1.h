@@ -15,21 +15,24 @@
 
 namespace karu {
 
-// The code module: the shared game state and the procedures of the game. Procedures take no
-// arguments and return nothing; they read and write the fields. This class is their table of
-// contents: each group below names the file that holds it. The folders are floors, and a
-// procedure calls only procedures of its own floor or of the floors beneath it: board/ at the
-// ground, items/ and com/ side by side above it, ui/ on top. The one call upwards is the move
-// check's dispatch to the trial board's line procedures (board/MoveCheck.cpp). The window and the
-// outside world are reached only through the references given here.
+// The code module: the shared game state and the procedures of the game. Most procedures take no
+// arguments and return nothing: they read and write the fields; the few that take or give a
+// value say so beside them. This class is their table of contents: each group below names the
+// file that holds it. The folders are floors, and a procedure calls only procedures of its own
+// floor or of the floors beneath it: board/ at the ground, items/ and com/ side by side above it,
+// ui/ on top. The window and the outside world are reached only through the references given
+// here.
 class Module1 : public GameState {
  public:
   Module1(LiveBoard& board, RandomSource& random, Clock& clock, EventPump& pump, Controls& controls)
       : board_(board), random_(random), clock_(clock), pump_(pump), controls_(controls) {}
 
-  // board/MoveCheck.cpp: the move check and capture on the live board.
+  // board/MoveCheck.cpp: the move check and capture, on the live board or, while blnTrial is
+  // set, on the trial board through the two line procedures of board/TrialLines.cpp.
   void ScanDirections();
   void TryLine();
+  void TrialLine();
+  void TrialMobility();
   // board/TurnChange.cpp: the turn change and its scan. The scan empties the lists, then files
   // every legal square of intTurn into its move class; intHits ends as the sum of their closing
   // directions, 0 when the side must pass.
@@ -97,11 +100,8 @@ class Module1 : public GameState {
   void ComLevel5();
   // com/EdgeLook.cpp.
   void EdgeLook();
-  // com/TrialBoard.cpp: the trial board of levels 4 and 5, and its two line procedures, which
-  // the move check dispatches to while blnTrial is set.
+  // com/TrialBoard.cpp: the trial board of levels 4 and 5, filled from the live board.
   void FillTrialBoard();
-  void TrialLine();
-  void TrialMobility();
 
   // ui/InitGame.cpp: the reset of the window.
   void InitGame();

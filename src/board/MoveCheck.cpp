@@ -11,9 +11,9 @@ void Module1::ScanDirections() {
   for (const Direction& d : kDirections) {
     intDX = d.dx;
     intDY = d.dy;
-    // The line procedure is chosen anew for each direction, from the flags as they stand. On the
-    // trial board this is the one call from the ground floor up to com/: the move check is
-    // shared by the live board and the trial board of the levels (com/TrialBoard.cpp).
+    // The line procedure is chosen anew for each direction, from the flags as they stand: the
+    // move check is shared by the live board and the trial board of the levels
+    // (board/TrialLines.cpp).
     if (!blnTrial) {
       TryLine();
     } else if (!blnCheckOnly) {

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
+
+#include "board/Squares.h"
 
 namespace karu {
 
@@ -32,7 +36,7 @@ inline constexpr std::array<std::int8_t, 100> kMoveClass = [] {
   auto put = [&classes](MoveClass moveClass, std::initializer_list<int> squares) {
     for (int n : squares) classes[n] = static_cast<std::int8_t>(moveClass);
   };
-  put(kCorner, {11, 18, 81, 88});
+  for (const std::int16_t corner : kCorners) classes[corner] = kCorner;
   put(kEdgeA, {13, 16, 31, 38, 61, 68, 83, 86});
   put(kEdgeB, {14, 15, 41, 48, 51, 58, 84, 85});
   put(kCentreCorner, {33, 36, 63, 66});
@@ -44,6 +48,12 @@ inline constexpr std::array<std::int8_t, 100> kMoveClass = [] {
 }();
 
 constexpr int MoveClassOf(int n) { return n >= 0 && n < 100 ? kMoveClass[n] : int{kNoClass}; }
+
+// A candidate list holds its squares as two digits each, row then column.
+constexpr std::int16_t CandidateSquare(std::string_view list, std::size_t index) {
+  return static_cast<std::int16_t>((list[2 * index] - '0') * 10 + (list[2 * index + 1] - '0'));
+}
+constexpr std::size_t CandidateCount(std::string_view list) { return list.size() / 2; }
 
 // The edge squares but the corners: the classes whose candidates the levels look along the edge.
 constexpr bool IsEdgeClass(int moveClass) {

@@ -7,10 +7,7 @@ namespace karu {
 
 void Module1::ResetBoard() {
   for (int n : kAllSquares) board_.Empty(n);
-  board_.SetStone(44, kBlack);
-  board_.SetStone(45, kWhite);
-  board_.SetStone(54, kWhite);
-  board_.SetStone(55, kBlack);
+  for (const OpeningStone& stone : kOpening) board_.SetStone(stone.square, stone.side);
   board_.WriteCount(kBlack, 2);
   board_.WriteCount(kWhite, 2);
 }

@@ -26,10 +26,7 @@ char SquareChar(Stone stone) {
 
 Position Position::Opening() {
   Position position;
-  position.Set(44, Stone::kBlack);
-  position.Set(45, Stone::kWhite);
-  position.Set(54, Stone::kWhite);
-  position.Set(55, Stone::kBlack);
+  for (const OpeningStone& stone : kOpening) position.Set(stone.square, StoneOf(stone.side));
   return position;
 }
 

@@ -18,12 +18,28 @@ inline constexpr Colour kPromptColour = 0x80C0FF;
 
 // A square is row * 10 + column, rows and columns 1..8.
 constexpr bool IsSquare(int n) { return n >= 11 && n <= 88 && n % 10 >= 1 && n % 10 <= 8; }
-constexpr bool IsCorner(int n) { return n == 11 || n == 18 || n == 81 || n == 88; }
+inline constexpr std::array<std::int16_t, 4> kCorners = {11, 18, 81, 88};
+constexpr bool IsCorner(int n) {
+  for (const std::int16_t corner : kCorners) {
+    if (n == corner) return true;
+  }
+  return false;
+}
 constexpr bool OnBoard(int column, int row) {
   return column >= 1 && column <= 8 && row >= 1 && row <= 8;
 }
 
 constexpr Colour SideColour(int side) { return side == kBlack ? kBlackColour : kWhiteColour; }
+// A stone is black in the black text colour and white in any other.
+constexpr Side SideOfColour(Colour colour) { return colour == kBlackColour ? kBlack : kWhite; }
+
+// The four stones a game opens with, black on the falling diagonal of the centre.
+struct OpeningStone {
+  std::int16_t square;
+  Side side;
+};
+inline constexpr std::array<OpeningStone, 4> kOpening = {
+    {{44, kBlack}, {45, kWhite}, {54, kWhite}, {55, kBlack}}};
 
 struct Direction {
   std::int16_t dx;

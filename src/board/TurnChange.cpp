@@ -23,7 +23,7 @@ void Module1::ChangeTurn() {
   board_.WriteCount(kWhite, 0);
   for (int n : kAllSquares) {
     if (!board_.HasStone(n)) continue;
-    const int side = board_.TextColour(n) == kBlackColour ? kBlack : kWhite;
+    const Side side = SideOfColour(board_.TextColour(n));
     board_.WriteCount(side, board_.ReadCount(side) + 1);
   }
 

@@ -4,19 +4,19 @@
 #include <cmath>
 
 #include "board/Module1.h"
+#include "board/MoveClasses.h"
 
 namespace karu {
 
 Module1::Pick Module1::PickCandidate(std::string_view list) {
-  const int entries = static_cast<int>(list.size() / 2);
+  const int entries = static_cast<int>(CandidateCount(list));
   const int last = entries - 1;
   random_.Randomize();
   const double r = random_.Rnd();
   // Rounded index: halves go to the even neighbour, so both end entries are half as likely.
   int k = static_cast<int>(std::nearbyint(r * last));
   if (k < 0 || k > last) k = 0;
-  const auto square = static_cast<std::int16_t>((list[2 * k] - '0') * 10 + (list[2 * k + 1] - '0'));
-  return {square, k};
+  return {CandidateSquare(list, static_cast<std::size_t>(k)), k};
 }
 
 std::string Module1::RemoveCandidate(std::string_view list, int index) {

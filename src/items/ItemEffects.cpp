@@ -12,7 +12,6 @@
 namespace karu::items {
 
 namespace {
-constexpr std::array<std::int16_t, 4> kCorners = {11, 18, 81, 88};
 constexpr int kSquareReach = 2;
 }  // namespace
 
@@ -60,7 +59,7 @@ void CrossAttack(LiveBoard& board, int side, int played) {
 
 void ReverseAttack(LiveBoard& board) {
   for (int n : kAllSquares) {
-    board.Recolour(n, board.TextColour(n) == kBlackColour ? kWhite : kBlack);
+    board.Recolour(n, Opponent(SideOfColour(board.TextColour(n))));
   }
 }
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every include of the game, the storm, the engine tool and the benchmarks points along
 # an allowed arrow between folders, so the floors cannot rot unseen: a folder includes only the
-# floors beneath it. Qt is included only by the window and the program's entry.
+# floors beneath it, in quotes or in angle brackets alike. Qt is included only by the window and
+# the program's entry.
 #   cmake -DROOT=source-tree -P IncludeArrows.cmake
 # Each entry: a folder, then the folders its files may include besides its own.
 cmake_minimum_required(VERSION 3.25)
@@ -67,34 +68,40 @@ foreach(path IN LISTS files)
   get_filename_component(dir ${path} DIRECTORY)
   file(STRINGS ${path} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
-    if(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
-      if(NOT from IN_LIST qtFolders)
-        message(SEND_ERROR "${path}: '${from}' includes Qt's <${CMAKE_MATCH_1}>")
-        math(EXPR faults "${faults} + 1")
-      endif()
+    if(NOT line MATCHES "#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
       continue()
     endif()
-    if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
-      continue()
+    set(form ${CMAKE_MATCH_1})
+    set(name ${CMAKE_MATCH_2})
+    # As the compiler looks: a quoted name beside the including file first, then either form in
+    # the folders the build offers it. What is in none of them is the system's or Qt's.
+    set(bases ${ROOT}/src ${ROOT}/storm)
+    if(form STREQUAL "\"")
+      list(PREPEND bases ${dir})
     endif()
-    set(name ${CMAKE_MATCH_1})
-    # As the compiler looks: beside the including file, then the folders the build offers it.
     set(target "")
-    foreach(base ${dir} ${ROOT}/src ${ROOT}/storm)
+    foreach(base ${bases})
       if(EXISTS ${base}/${name})
         get_filename_component(target ${base}/${name} REALPATH)
         break()
       endif()
     endforeach()
     if(target STREQUAL "")
-      message(SEND_ERROR "${path}: \"${name}\" is in no folder of the tree")
-      math(EXPR faults "${faults} + 1")
+      if(name MATCHES "^Q")
+        if(NOT from IN_LIST qtFolders)
+          message(SEND_ERROR "${path}: '${from}' includes Qt's <${name}>")
+          math(EXPR faults "${faults} + 1")
+        endif()
+      elseif(form STREQUAL "\"")
+        message(SEND_ERROR "${path}: \"${name}\" is in no folder of the tree")
+        math(EXPR faults "${faults} + 1")
+      endif()
       continue()
     endif()
     folder_of(${target} to)
     math(EXPR arrowCount "${arrowCount} + 1")
     if(NOT to IN_LIST allowed_${from})
-      message(SEND_ERROR "${path}: '${from}' includes \"${name}\" of '${to}', "
+      message(SEND_ERROR "${path}: '${from}' includes '${name}' of '${to}', "
                          "which is not beneath it; allowed: ${allowed_${from}}")
       math(EXPR faults "${faults} + 1")
     endif()

@@ -47,8 +47,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption,
   return label;
 }
 
-// The sunken two-pixel edge of the desktop the window was designed on; squares overlap by just
-// that much, so the edges of neighbours fall on one another.
+// A square's sunken two-pixel edge; squares overlap by just that much, so the edges of
+// neighbours fall on one another.
 void SetFixedSingleBorder(QLabel* label) {
   label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }

@@ -7,7 +7,7 @@
 
 namespace karu::qt {
 
-// A control's place as the window is designed: left, top, width and height in twips, relative
+// A control's place in the window's layout: left, top, width and height in twips, relative
 // to its container.
 struct Placement {
   int left;

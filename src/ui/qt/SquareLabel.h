@@ -8,8 +8,8 @@
 
 namespace karu::qt {
 
-// A label that tells of a left-button press and of the click that completes it (released over
-// the label), like a label's click on the desktop the game was designed for.
+// A square's label: it tells of a left-button press, and of the click that completes it when
+// the button is released over the same label.
 class SquareLabel : public QLabel {
  public:
   using Handler = std::function<void()>;

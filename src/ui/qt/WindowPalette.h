@@ -10,10 +10,10 @@ class QGroupBox;
 
 namespace karu::qt {
 
-// The system colours of the usual light desktop scheme the window was designed on: window
-// background white, window frame and window text black, grey buttons. The window and everything
-// in it, its lists' pop-ups included, draw from it whatever palette the desktop gives, so a dark
-// theme cannot swap black's and white's labels or darken the options.
+// The window's system colours, those of the usual light desktop scheme: window background white,
+// window frame and window text black, grey buttons. The window and everything in it, its lists'
+// pop-ups included, draw from it whatever palette the desktop gives, so a dark theme cannot swap
+// black's and white's labels or darken the options.
 QPalette UsualScheme();
 
 // Styles paint a list from a button gradient or a menu's colours; here it is one flat colour,
