@@ -3,6 +3,7 @@
 
 #include "ui/qt/BoardAccessibility.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QScreen>
@@ -18,6 +19,11 @@ namespace {
 constexpr char kRoleProperty[] = "karuAccessibleRole";
 // Set on a count while its naming waits for the event loop.
 constexpr char kNamingProperty[] = "karuNamingPending";
+// On an announcement of the status line: the text it carries.
+constexpr char kAnnouncedProperty[] = "karuAnnounced";
+// Announcements kept alive, so that a tool that reads one a moment after it appeared still
+// finds it.
+constexpr int kAnnouncements = 8;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -71,7 +77,31 @@ class WindowAccessible : public QAccessibleWidget {
   }
 };
 
+// One message of the status line as it appears: a notification that belongs to the status line
+// and draws nothing. Screen readers speak a notification as it shows, whatever has the focus.
+class AnnouncementAccessible : public QAccessibleObject {
+ public:
+  explicit AnnouncementAccessible(QObject* announcement) : QAccessibleObject(announcement) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? object()->property(kAnnouncedProperty).toString() : QString();
+  }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+  QRect rect() const override {
+    const QAccessibleInterface* line = parent();
+    return line != nullptr ? line->rect() : QRect();
+  }
+};
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+  if (object->property(kAnnouncedProperty).isValid()) return new AnnouncementAccessible(object);
   const QVariant role = object->property(kRoleProperty);
   if (!role.isValid()) return nullptr;
   const auto accessibleRole = static_cast<QAccessible::Role>(role.toInt());
@@ -139,10 +169,25 @@ void AnnounceStatus(QLabel* label) {
   const QString text = label->text();
   if (label->accessibleName() != text) {
     label->setAccessibleName(text);
-    return;
+  } else {
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
   }
-  QAccessibleEvent event(label, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  // A screen reader speaks a name change only of what has the focus; the message appears as a
+  // notification too, which it speaks at once. Each write is a notification of its own, made
+  // with its text, which a tool reads once and may keep; the oldest go once enough are made.
+  if (!QAccessible::isActive()) return;
+  QObjectList announcements;
+  for (QObject* child : label->children()) {
+    if (child->property(kAnnouncedProperty).isValid()) announcements.append(child);
+  }
+  for (qsizetype i = 0; i + kAnnouncements <= announcements.size(); ++i) {
+    delete announcements[i];
+  }
+  auto* next = new QObject(label);
+  next->setProperty(kAnnouncedProperty, text);
+  QAccessibleEvent shown(next, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace karu::qt
