@@ -3,8 +3,10 @@
 
 #include "ui/qt/BoardAccessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -61,6 +63,116 @@ class LabelAccessible : public QAccessibleWidget {
   QRect rect() const override { return ScreenRect(widget()); }
 };
 
+// A drop-down list of the settings. Its name is its entry, as lists are named on this desktop,
+// and its caption label is related to it; a list without a caption is named by its own name.
+// The entry is its text too, which a screen reader speaks after the caption or name. Locked,
+// it opens for nobody.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) {
+      return widget()->accessibleName();
+    }
+    if (t == QAccessible::Name || t == QAccessible::Value) return List()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = List()->view()->isVisible();
+    return s;
+  }
+  QRect rect() const override { return ScreenRect(widget()); }
+
+  // The entries' pop-up.
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child->object() == List()->view() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    // A locked list takes no click, and no tool opens it either.
+    if (!widget()->isEnabled()) return;
+    if (List()->view()->isVisible()) {
+      List()->hidePopup();
+    } else {
+      List()->showPopup();
+    }
+  }
+
+  // The entry shown, read-only.
+  QString text(int start, int end) const override {
+    return List()->currentText().mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(List()->currentText().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  QRect characterRect(int /*offset*/) const override { return QRect(); }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  QString attributes(int /*offset*/, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+
+ private:
+  QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A frame of controls whose hidden ones are left out.
+class GroupAccessible : public QAccessibleWidget {
+ public:
+  explicit GroupAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+  int childCount() const override { return static_cast<int>(Shown().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QWidgetList shown = Shown();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+  QRect rect() const override { return ScreenRect(widget()); }
+
+ private:
+  QWidgetList Shown() const {
+    QWidgetList shown;
+    for (QObject* child : widget()->children()) {
+      auto* control = qobject_cast<QWidget*>(child);
+      if (control != nullptr && !control->isWindow() && !control->isHidden()) {
+        shown.append(control);
+      }
+    }
+    return shown;
+  }
+};
+
 class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -109,13 +221,20 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
   if (widget != nullptr && accessibleRole == QAccessible::Window) {
     return new WindowAccessible(widget);
   }
+  if (widget != nullptr && accessibleRole == QAccessible::Grouping) {
+    return new GroupAccessible(widget);
+  }
+  auto* list = qobject_cast<QComboBox*>(object);
+  if (list != nullptr && accessibleRole == QAccessible::ComboBox) return new ListAccessible(list);
   auto* label = qobject_cast<QLabel*>(object);
   return label != nullptr ? new LabelAccessible(label, accessibleRole) : nullptr;
 }
 
 bool IsOurs(QAccessibleInterface* iface) {
   return dynamic_cast<LabelAccessible*>(iface) != nullptr ||
-         dynamic_cast<WindowAccessible*>(iface) != nullptr;
+         dynamic_cast<WindowAccessible*>(iface) != nullptr ||
+         dynamic_cast<GroupAccessible*>(iface) != nullptr ||
+         dynamic_cast<ListAccessible*>(iface) != nullptr;
 }
 
 }  // namespace
@@ -148,6 +267,11 @@ void ExposeWithRole(QWidget* widget, QAccessible::Role role) {
   if (iface != nullptr && !IsOurs(iface)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
   }
+}
+
+void ExposeGroup(QWidget* frame, const QString& name) {
+  frame->setAccessibleName(name);
+  ExposeWithRole(frame, QAccessible::Grouping);
 }
 
 void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
