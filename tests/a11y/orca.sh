@@ -45,7 +45,7 @@ if [ -z "${KARU_PRIVATE_SESSION:-}" ]; then
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 AudioOutputMethod "libao"
-Timeout 30
+Timeout 5
 EOF
   # Orca as a first-time user has it, but speaking through the dummy module and playing no
   # sound; its first-start assistant is done.
@@ -65,7 +65,7 @@ EOF
       "profile": ["Default", "default"],
       "enableSpeech": true,
       "enableSound": false,
-      "speechServerFactory": "speechdispatcherfactory",
+        "speechServerFactory": "speechdispatcherfactory",
       "speechServerInfo": ["dummy", "dummy"]
     }
   },
@@ -73,11 +73,24 @@ EOF
   "keybindings": {}
 }
 EOF
+  # Orca writes its debug log line by line, so that what it says is read as it says it.
+  cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'EOF'
+import orca.debug
+
+if orca.debug.debugFile is not None:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
   set +e
   KARU_PRIVATE_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" \
     2> >(grep -v 'Failed to set fd limit' >&2)
   status=$?
   set -e
+  # Speech-dispatcher, started for Orca, outlives it by its idle time-out: it is ended here, by
+  # the process id it wrote in the run's own folder.
+  speechd_pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+  if [ -n "$speechd_pid" ]; then
+    kill "$speechd_pid" 2>/dev/null || true
+  fi
   if [ "$status" != 0 ]; then
     for log in game.log orca.log; do
       if [ -s "$work/$log" ]; then
@@ -95,4 +108,4 @@ if ! address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /or
   echo "SKIP: the accessibility bus cannot start here: $address"
   exit 77
 fi
-exec "$python" "${ORCA_PLAYER:-$here/orca_player.py}" "$program"
+exec "$python" "$here/orca_player.py" "$program"
