@@ -40,6 +40,10 @@ ORCA_LOG = os.path.join(WORK, "orca.log")
 # The D-Bus time-out AT-SPI clients use unless they set their own, Orca among them: a call not
 # answered within it fails. Every call of this client must be answered within it, pauses or not.
 USUAL_TIMEOUT_MS = 800
+# The longest a pause may go without answering a client that calls without stopping. The
+# computer's pauses block for 650 ms and an item effect's halves for 950 ms; a busy machine
+# delays a reply by far less than this.
+LONGEST_SILENCE_S = 0.5
 # How long Orca may take from receiving a message to speaking it.
 SPOKEN_WITHIN_S = 1.0
 # Bounds for what waits on the program or on Orca: generous, so that a busy machine costs time,
@@ -383,9 +387,11 @@ class Window:
     def board(self):
         board = {}
         for n, square in self.squares.items():
-            match = SQUARE_NAME.match(square.name)
+            name = square.name
+            match = SQUARE_NAME.match(name)
             if not match:
-                fail(f"square {n} is named {square.name!r}")
+                # A call the window does not answer in time reads as an empty name.
+                fail(f"square {n} read as {name!r}")
             board[n] = STONE[match.group(3)]
         return board
 
@@ -547,25 +553,31 @@ def two_people(window, log):
 
 class Prober:
     """Calls the program as a screen reader does, one call after the other, and times every
-    reply; each call reads the message line too, so the window itself tells in which pause the
-    call was answered. The bus's events are delivered between calls."""
+    reply. Every other call reads the message line, so the window itself tells in which pause
+    it answered; the calls between read a square's name, state and extents in turn. The bus's
+    events are delivered between calls."""
 
     def __init__(self, window):
         self.window = window
-        # (made, reply in seconds, the message line as the reply read it)
+        # (made, reply in seconds, the message line as last read)
         self.calls = []
+        self.message = None
+        self.turn = 0
 
     def call(self):
+        square = self.window.squares[44]
+        reads = (lambda: square.name, square.getState,
+                 lambda: square.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+        self.turn += 1
         start = time.monotonic()
         try:
-            square = self.window.squares[44]
-            square.name
-            square.getState()
-            square.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            message = self.window.status.name
+            if self.turn % 2:
+                self.message = self.window.status.name
+            else:
+                reads[self.turn // 2 % 3]()
         except Exception as error:
             fail(f"a call was not answered within {USUAL_TIMEOUT_MS} ms: {error}")
-        self.calls.append((start, time.monotonic() - start, message))
+        self.calls.append((start, time.monotonic() - start, self.message))
         pump()
 
     def until(self, what, condition, seconds=SETTLE_S):
@@ -639,15 +651,21 @@ def against_computer(window, log):
         spans = phases[what]
         if not spans:
             fail(f"no call was made during {what}")
-        worst = max(reply for reply, _, _ in spans)
-        print(f"during {what}: {len(spans)} pauses answering for {min(s for _, s, _ in spans):.2f}"
-              f" to {max(s for _, s, _ in spans):.2f} s, {sum(c for _, _, c in spans)} calls, "
-              f"longest reply {worst * 1000:.0f} ms (the usual time-out: {USUAL_TIMEOUT_MS} ms)")
+        worst = max(reply for reply, _, _, _ in spans)
+        silence = max(quiet for _, _, _, quiet in spans)
+        print(f"during {what}: {len(spans)} pauses answering for "
+              f"{min(s for _, s, _, _ in spans):.2f} to {max(s for _, s, _, _ in spans):.2f} s, "
+              f"{sum(c for _, _, c, _ in spans)} calls, longest reply {worst * 1000:.0f} ms "
+              f"(the usual time-out: {USUAL_TIMEOUT_MS} ms), longest without an answer "
+              f"{silence * 1000:.0f} ms")
 
 
 def measure(phases, calls, opening):
     """The pauses of one chain of moves: the calls answered while a message that begins a pause
-    stood on the line, each run of them one pause (both halves of an item effect in one)."""
+    stood on the line, each run of them one pause (both halves of an item effect in one). Every
+    call is answered within the usual time-out, and no stretch of a pause goes without an
+    answer for longer than LONGEST_SILENCE_S: a window that answers nothing while it blocks
+    leaves a silence as long as the blocking part."""
     runs = []
     for start, reply, message in calls:
         if runs and runs[-1][0] == message:
@@ -665,9 +683,12 @@ def measure(phases, calls, opening):
         worst = max(reply for _, reply in answered)
         if worst * 1000 >= USUAL_TIMEOUT_MS:
             fail(f"a call during {what} took {worst * 1000:.0f} ms")
+        ends = [start + reply for start, reply in answered]
+        silence = max(b - a for a, b in zip([answered[0][0]] + ends, ends))
+        if silence > LONGEST_SILENCE_S:
+            fail(f"the window answered nothing for {silence:.2f} s during {what}")
         # From the first call answered in the pause to the last reply in it.
-        span = answered[-1][0] + answered[-1][1] - answered[0][0]
-        phases[what].append((worst, span, len(answered)))
+        phases[what].append((worst, ends[-1] - answered[0][0], len(answered), silence))
 
 
 def start_orca(log):

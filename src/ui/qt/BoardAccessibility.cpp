@@ -300,7 +300,6 @@ void AnnounceStatus(QLabel* label) {
   // A screen reader speaks a name change only of what has the focus; the message appears as a
   // notification too, which it speaks at once. Each write is a notification of its own, made
   // with its text, which a tool reads once and may keep; the oldest go once enough are made.
-  if (!QAccessible::isActive()) return;
   QObjectList announcements;
   for (QObject* child : label->children()) {
     if (child->property(kAnnouncedProperty).isValid()) announcements.append(child);
