@@ -120,7 +120,7 @@ def key(*keys):
 # --- What Orca said, from its debug log. ---
 
 LOG_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
-SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?:\{| |$)")
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?:\{|\[| |$)")
 # The first line Orca writes of an event it receives; queueing and dequeueing follow.
 NOTIFIED = re.compile(r"^EVENT MANAGER: object:state-changed:showing for \[notification \| (.*)\] in ")
 
@@ -154,7 +154,7 @@ class OrcaLog:
             text = match.group(4)
             spoken = SPOKEN.match(text)
             if spoken:
-                self.spoken.append((at, spoken.group(1).rstrip(".")))
+                self.spoken.append((at, spoken.group(1).rstrip(".").strip()))
                 continue
             notified = NOTIFIED.match(text)
             if notified:
@@ -487,6 +487,41 @@ def check_locked(window):
           f"changes nothing (actions offered: {offered})")
 
 
+def orca_key(*keys):
+    """Keys with Orca's own modifier, Insert in Orca's desktop layout, held down."""
+    subprocess.run(["xdotool", "keydown", "Insert", "key", *keys, "keyup", "Insert"], check=True)
+
+
+def flat_review_click(log, n):
+    """Plays square n as a blind player does: Orca's flat review from the top of the window,
+    line by line to the square's row, word by word to the square, then its left click."""
+    row, column = n // 10, n % 10
+
+    def next_utterance(press, what):
+        since = len(log.spoken)
+        press()
+        wait_until(what, lambda: log.spoken_since(since), SPEECH_S)
+        return log.spoken_since(since)[0]
+
+    line = next_utterance(lambda: orca_key("KP_Home"), "the flat review's first line")
+    for _ in range(30):
+        if line.startswith(f"{row}行1列"):
+            break
+        line = next_utterance(lambda: key("KP_Page_Up"), "the flat review's next line")
+    else:
+        fail(f"the flat review found no line for row {row}")
+    word = line.split()[0]
+    for _ in range(20):
+        if word == f"{row}行{column}列":
+            break
+        word = next_utterance(lambda: key("KP_Right"), "the flat review's next word")
+    else:
+        fail(f"the flat review found no square {n} on its line: {line!r}")
+    # The left click on the item reviewed.
+    key("KP_Divide")
+    return line
+
+
 def settle(window, board, message):
     def settled():
         return window.board() == board and window.message() == message
@@ -526,7 +561,10 @@ def two_people(window, log):
         while turn is not None:
             n = choose(board, turn)
             mark = len(window.notifications)
-            window.click(n)
+            if attempt == 1 and moves == 0:
+                line = flat_review_click(log, n)
+            else:
+                window.click(n)
             outcomes = {f: play(board, turn, n, f) for f in (False, True)}
 
             def outcome():
@@ -539,6 +577,9 @@ def two_people(window, log):
             (f,) = wait_until(f"the move on {n}", outcome)
             board, turn, messages = outcomes[f]
             worst = max(worst, check_spoken(log, messages, f"the move on {n}"))
+            if attempt == 1 and moves == 0:
+                print(f"the first move, on {n}, played by Orca's flat review click on its "
+                      f"line {line!r}")
             fired = fired or f
             moves += 1
         print(f"two people, game {attempt}: {moves} moves by mouse events at the extents, "
@@ -613,6 +654,7 @@ def against_computer(window, log):
         window.notifications.clear()
         fired = False
         moves = 0
+        worst = 0.0
         mark, calls = 0, len(prober.calls)
         key("alt+s")
         while True:
@@ -622,7 +664,7 @@ def against_computer(window, log):
             if len([t for t in texts if t in OUR_TURN]) != 1 or texts[-1] not in OUR_TURN:
                 fail(f"the chain of moves wrote {texts}")
             measure(phases, prober.calls[calls:], opening=mark == 0)
-            check_spoken(log, texts, f"move {moves} and the computer's answer")
+            worst = max(worst, check_spoken(log, texts, f"move {moves} and the computer's answer"))
             fired = fired or any(t in ITEM_MESSAGES for t in texts)
             if texts[-1] in RESULTS:
                 break
@@ -640,7 +682,7 @@ def against_computer(window, log):
         print(f"against the computer, game {attempt}: {moves} moves, each clicked as soon as "
               f"the computer's move was told and played; item effect "
               f"{'told' if fired else 'none'}; result {texts[-1]} at {c[BLACK]}-{c[WHITE]}; "
-              f"every message spoken within {SPOKEN_WITHIN_S:.0f} s")
+              f"every message spoken, the slowest {worst:.2f} s after it reached Orca")
         if fired:
             break
         key("alt+r")

@@ -86,18 +86,21 @@ class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.expandable = true;
-    s.expanded = List()->view()->isVisible();
+    s.expanded = Entries() != nullptr && Entries()->isVisible();
     return s;
   }
   QRect rect() const override { return ScreenRect(widget()); }
 
-  // The entries' pop-up.
-  int childCount() const override { return 1; }
+  // The entries' pop-up, once it has been opened. Until then it does not exist: asking the list
+  // for it would make it, and with it a dozen more objects that tell the tools of every change
+  // of the settings' lock.
+  int childCount() const override { return Entries() != nullptr ? 1 : 0; }
   QAccessibleInterface* child(int index) const override {
-    return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    return index == 0 && Entries() != nullptr ? QAccessible::queryAccessibleInterface(Entries())
+                                              : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child != nullptr && child->object() == List()->view() ? 0 : -1;
+    return child != nullptr && Entries() != nullptr && child->object() == Entries() ? 0 : -1;
   }
   QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
 
@@ -111,7 +114,7 @@ class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     }
     // A locked list takes no click, and no tool opens it either.
     if (!widget()->isEnabled()) return;
-    if (List()->view()->isVisible()) {
+    if (Entries() != nullptr && Entries()->isVisible()) {
       List()->hidePopup();
     } else {
       List()->showPopup();
@@ -141,6 +144,8 @@ class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 
  private:
   QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+  // The pop-up's view of the entries, when it has been made.
+  QAbstractItemView* Entries() const { return List()->findChild<QAbstractItemView*>(); }
 };
 
 // A frame of controls whose hidden ones are left out.
