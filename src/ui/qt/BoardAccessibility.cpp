@@ -235,6 +235,24 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
   return label != nullptr ? new LabelAccessible(label, accessibleRole) : nullptr;
 }
 
+// The lists' pop-ups are windows of their own, made with the lists and hidden until opened. The
+// settings' lock disables each with all a dozen parts of it, and each change would be a message
+// a screen reader must take before the game's next one; a hidden pop-up's changes of state are
+// kept from the tools, which read its state afresh once it opens.
+void TellToolsUnlessHiddenPopup(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::StateChanged) {
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    const QWidget* window = widget != nullptr ? widget->window() : nullptr;
+    if (window != nullptr && window->windowType() == Qt::Popup && !window->isVisible()) return;
+  }
+  // Told the way Qt tells every tool: without a handler of its own for the moment. (Qt applies a
+  // table-model change to the table's interface before a handler is called, so such a change
+  // would be applied twice; no view of the window changes its model once the window is made.)
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(TellToolsUnlessHiddenPopup);
+}
+
 bool IsOurs(QAccessibleInterface* iface) {
   return dynamic_cast<LabelAccessible*>(iface) != nullptr ||
          dynamic_cast<WindowAccessible*>(iface) != nullptr ||
@@ -262,6 +280,7 @@ QString CountAccessibleName(int side, std::string_view count) {
 void ExposeWithRole(QWidget* widget, QAccessible::Role role) {
   static const bool installed = [] {
     QAccessible::installFactory(Factory);
+    QAccessible::installUpdateHandler(TellToolsUnlessHiddenPopup);
     return true;
   }();
   (void)installed;
