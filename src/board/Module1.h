@@ -72,6 +72,10 @@ class Module1 : public GameState {
   std::uint64_t PausesBegun() const { return pausesBegun_; }
   // How many pauses that process events are waiting, one inside the other.
   int PauseDepth() const { return pauseDepth_; }
+  // True while a blocking pause waits. It takes no input; what reaches the window meanwhile
+  // (an assistive tool's action, answered while the window answers the tool) waits until events
+  // are next processed.
+  bool InBlockingPause() const { return blocking_; }
   // The clock as the pauses read it.
   std::int64_t NowMs() { return clock_.NowMs(); }
 
@@ -120,6 +124,7 @@ class Module1 : public GameState {
   // The move of the outermost pause waiting.
   std::uint32_t pauseMove_ = 0;
   std::uint64_t pausesBegun_ = 0;
+  bool blocking_ = false;
 };
 
 }  // namespace karu

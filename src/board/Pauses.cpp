@@ -33,11 +33,13 @@ void Module1::PauseBlocking(std::int32_t d) {
   const std::int64_t start = clock_.NowMs();
   std::int64_t now = start;
   ++pausesBegun_;
-  // Sleeps rather than spinning; no event is processed until the pause is over.
+  // Sleeps rather than spinning; no input is processed until the pause is over.
+  blocking_ = true;
   while (now - start < d) {
     pump_.Sleep(start + d - now);
     now = clock_.NowMs();
   }
+  blocking_ = false;
 }
 
 bool Module1::PauseMove(std::int32_t withEvents, std::int32_t blocking) {

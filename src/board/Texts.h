@@ -46,6 +46,10 @@ inline constexpr const char* kNameComWhite = "白：ＣＯＭ";
 inline constexpr const char* kRowSuffix = "行";
 inline constexpr const char* kColumnSuffix = "列";
 inline constexpr const char* kStoneNames[3] = {"なし", "黒", "白"};
+// What assistive tools call the frame of the computer's settings and its level list, which show
+// no caption.
+inline constexpr const char* kFraComName = "ＣＯＭ設定";
+inline constexpr const char* kCboCPUName = "ＣＯＭのレベル";
 
 // Buttons, frames and options.
 inline constexpr const char* kCmdStart = "ゲーム開始(&S)";

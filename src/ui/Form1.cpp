@@ -105,14 +105,16 @@ void Form1::Take(const UserInput& input) {
   if (unloaded_) return;
   if (input.kind == UserInput::Kind::kSquare) {
     // A person never plays the computer's stone or moves in the middle of an item effect.
-    if (module_.InPause()) return;
+    if (module_.InPause() || module_.InBlockingPause()) return;
     // Made while the game was blocked, it arrives only now: nobody plays blind on a position
     // they never saw.
     if (input.madeAt && *input.madeAt < chainEndMs_) return;
-  } else if (inputDepth_ > 0 && (module_.InAbandonedPause() || !waiting_.empty())) {
+  } else if (module_.InBlockingPause() ||
+             (inputDepth_ > 0 && (module_.InAbandonedPause() || !waiting_.empty()))) {
     // An abandoned pause returns at once and runs nothing more, so that a flood of retries and
     // starts never piles handlers up inside pauses: this waits for the top level or the next
-    // pause.
+    // pause. A blocking pause lets nothing in: what reaches it waits the same way, as input
+    // made then waits in the window system's queue.
     waiting_.push_back(input);
     return;
   }

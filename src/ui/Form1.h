@@ -63,8 +63,10 @@ class Form1 : public Controls {
   //   or moves in the middle of an item effect; and so is one made before the last chain of
   //   moves that paused had ended: made while the game was blocked, it reaches the window only
   //   then, and nobody plays blind on a position they never saw.
-  // - Input that arrives while an abandoned pause returns waits, in its order, for the top level
-  //   or for the next pause that processes events, as if it came from the window system then.
+  // - Input that arrives while an abandoned pause returns, or during a blocking pause (where
+  //   only an assistive tool's action can reach the form), waits, in its order, for the top
+  //   level or for the next pause that processes events, as if it came from the window system
+  //   then. A square click during a blocking pause is dropped like one during any pause.
   // So a handler running inside a pause never pauses itself: handlers of input nest at most two
   // deep and pauses one deep, however fast the input comes.
   void Take(const UserInput& input);

@@ -3,7 +3,10 @@
 
 #include "ui/qt/BoardAccessibility.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -18,6 +21,11 @@ namespace {
 constexpr char kRoleProperty[] = "karuAccessibleRole";
 // Set on a count while its naming waits for the event loop.
 constexpr char kNamingProperty[] = "karuNamingPending";
+// On an announcement of the status line: the text it carries.
+constexpr char kAnnouncedProperty[] = "karuAnnounced";
+// Announcements kept alive, so that a tool that reads one a moment after it appeared still
+// finds it.
+constexpr int kAnnouncements = 8;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -55,6 +63,121 @@ class LabelAccessible : public QAccessibleWidget {
   QRect rect() const override { return ScreenRect(widget()); }
 };
 
+// A drop-down list of the settings. Its name is its entry, as lists are named on this desktop,
+// and its caption label is related to it; a list without a caption is named by its own name.
+// The entry is its text too, which a screen reader speaks after the caption or name. Locked,
+// it opens for nobody.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) {
+      return widget()->accessibleName();
+    }
+    if (t == QAccessible::Name || t == QAccessible::Value) return List()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = Entries() != nullptr && Entries()->isVisible();
+    return s;
+  }
+  QRect rect() const override { return ScreenRect(widget()); }
+
+  // The entries' pop-up, once it has been opened. Until then it does not exist: asking the list
+  // for it would make it, and with it a dozen more objects that tell the tools of every change
+  // of the settings' lock.
+  int childCount() const override { return Entries() != nullptr ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && Entries() != nullptr ? QAccessible::queryAccessibleInterface(Entries())
+                                              : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && Entries() != nullptr && child->object() == Entries() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    // A locked list takes no click, and no tool opens it either.
+    if (!widget()->isEnabled()) return;
+    if (Entries() != nullptr && Entries()->isVisible()) {
+      List()->hidePopup();
+    } else {
+      List()->showPopup();
+    }
+  }
+
+  // The entry shown, read-only.
+  QString text(int start, int end) const override {
+    return List()->currentText().mid(start, end - start);
+  }
+  int characterCount() const override { return static_cast<int>(List()->currentText().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int /*position*/) override {}
+  void selection(int /*index*/, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int /*start*/, int /*end*/) override {}
+  void removeSelection(int /*index*/) override {}
+  void setSelection(int /*index*/, int /*start*/, int /*end*/) override {}
+  QRect characterRect(int /*offset*/) const override { return QRect(); }
+  int offsetAtPoint(const QPoint& /*point*/) const override { return -1; }
+  void scrollToSubstring(int /*start*/, int /*end*/) override {}
+  QString attributes(int /*offset*/, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return QString();
+  }
+
+ private:
+  QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+  // The pop-up's view of the entries, when it has been made.
+  QAbstractItemView* Entries() const { return List()->findChild<QAbstractItemView*>(); }
+};
+
+// A frame of controls whose hidden ones are left out.
+class GroupAccessible : public QAccessibleWidget {
+ public:
+  explicit GroupAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+  int childCount() const override { return static_cast<int>(Shown().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QWidgetList shown = Shown();
+    if (index < 0 || index >= shown.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(shown[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    return static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+  QRect rect() const override { return ScreenRect(widget()); }
+
+ private:
+  QWidgetList Shown() const {
+    QWidgetList shown;
+    for (QObject* child : widget()->children()) {
+      auto* control = qobject_cast<QWidget*>(child);
+      if (control != nullptr && !control->isWindow() && !control->isHidden()) {
+        shown.append(control);
+      }
+    }
+    return shown;
+  }
+};
+
 class WindowAccessible : public QAccessibleWidget {
  public:
   explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
@@ -71,7 +194,31 @@ class WindowAccessible : public QAccessibleWidget {
   }
 };
 
+// One message of the status line as it appears: a notification that belongs to the status line
+// and draws nothing. Screen readers speak a notification as it shows, whatever has the focus.
+class AnnouncementAccessible : public QAccessibleObject {
+ public:
+  explicit AnnouncementAccessible(QObject* announcement) : QAccessibleObject(announcement) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(object()->parent());
+  }
+  QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? object()->property(kAnnouncedProperty).toString() : QString();
+  }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+  QRect rect() const override {
+    const QAccessibleInterface* line = parent();
+    return line != nullptr ? line->rect() : QRect();
+  }
+};
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+  if (object->property(kAnnouncedProperty).isValid()) return new AnnouncementAccessible(object);
   const QVariant role = object->property(kRoleProperty);
   if (!role.isValid()) return nullptr;
   const auto accessibleRole = static_cast<QAccessible::Role>(role.toInt());
@@ -79,13 +226,38 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
   if (widget != nullptr && accessibleRole == QAccessible::Window) {
     return new WindowAccessible(widget);
   }
+  if (widget != nullptr && accessibleRole == QAccessible::Grouping) {
+    return new GroupAccessible(widget);
+  }
+  auto* list = qobject_cast<QComboBox*>(object);
+  if (list != nullptr && accessibleRole == QAccessible::ComboBox) return new ListAccessible(list);
   auto* label = qobject_cast<QLabel*>(object);
   return label != nullptr ? new LabelAccessible(label, accessibleRole) : nullptr;
 }
 
+// The lists' pop-ups are windows of their own, made with the lists and hidden until opened. The
+// settings' lock disables each with all a dozen parts of it, and each change would be a message
+// a screen reader must take before the game's next one; a hidden pop-up's changes of state are
+// kept from the tools, which read its state afresh once it opens.
+void TellToolsUnlessHiddenPopup(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::StateChanged) {
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    const QWidget* window = widget != nullptr ? widget->window() : nullptr;
+    if (window != nullptr && window->windowType() == Qt::Popup && !window->isVisible()) return;
+  }
+  // Told the way Qt tells every tool: without a handler of its own for the moment. (Qt applies a
+  // table-model change to the table's interface before a handler is called, so such a change
+  // would be applied twice; no view of the window changes its model once the window is made.)
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(TellToolsUnlessHiddenPopup);
+}
+
 bool IsOurs(QAccessibleInterface* iface) {
   return dynamic_cast<LabelAccessible*>(iface) != nullptr ||
-         dynamic_cast<WindowAccessible*>(iface) != nullptr;
+         dynamic_cast<WindowAccessible*>(iface) != nullptr ||
+         dynamic_cast<GroupAccessible*>(iface) != nullptr ||
+         dynamic_cast<ListAccessible*>(iface) != nullptr;
 }
 
 }  // namespace
@@ -108,6 +280,7 @@ QString CountAccessibleName(int side, std::string_view count) {
 void ExposeWithRole(QWidget* widget, QAccessible::Role role) {
   static const bool installed = [] {
     QAccessible::installFactory(Factory);
+    QAccessible::installUpdateHandler(TellToolsUnlessHiddenPopup);
     return true;
   }();
   (void)installed;
@@ -118,6 +291,11 @@ void ExposeWithRole(QWidget* widget, QAccessible::Role role) {
   if (iface != nullptr && !IsOurs(iface)) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
   }
+}
+
+void ExposeGroup(QWidget* frame, const QString& name) {
+  frame->setAccessibleName(name);
+  ExposeWithRole(frame, QAccessible::Grouping);
 }
 
 void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
@@ -139,10 +317,24 @@ void AnnounceStatus(QLabel* label) {
   const QString text = label->text();
   if (label->accessibleName() != text) {
     label->setAccessibleName(text);
-    return;
+  } else {
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
   }
-  QAccessibleEvent event(label, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  // A screen reader speaks a name change only of what has the focus; the message appears as a
+  // notification too, which it speaks at once. Each write is a notification of its own, made
+  // with its text, which a tool reads once and may keep; the oldest go once enough are made.
+  QObjectList announcements;
+  for (QObject* child : label->children()) {
+    if (child->property(kAnnouncedProperty).isValid()) announcements.append(child);
+  }
+  for (qsizetype i = 0; i + kAnnouncements <= announcements.size(); ++i) {
+    delete announcements[i];
+  }
+  auto* next = new QObject(label);
+  next->setProperty(kAnnouncedProperty, text);
+  QAccessibleEvent shown(next, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace karu::qt

@@ -24,9 +24,14 @@ QString SquareAccessibleName(int n, Stone stone);
 // "黒 12": the count's side, then the count as it reads.
 QString CountAccessibleName(int side, std::string_view count);
 
-// Gives assistive tools the window, or one of its labels, with the role given and with extents
-// in the screen's own pixels, the ones a screen reader clicks at, whatever Qt's scale factor.
+// Gives assistive tools the window, one of its labels (StaticText, StatusBar) or one of its
+// drop-down lists (ComboBox) with the role given and with extents in the screen's own pixels,
+// the ones a screen reader clicks at, whatever Qt's scale factor.
 void ExposeWithRole(QWidget* widget, QAccessible::Role role);
+
+// Gives assistive tools a frame as a group with the name given, offering only the controls in
+// it that are shown: a hidden control is not there for them, as it is not for the eye.
+void ExposeGroup(QWidget* frame, const QString& name);
 
 // Renames a square; assistive tools are told only when the name changes, so an item effect that
 // recolours empty squares says nothing about them.

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "board/Texts.h"
 #include "ui/qt/BoardAccessibility.h"
 #include "ui/qt/QtPump.h"
 #include "ui/qt/SquareLabel.h"
@@ -63,6 +64,11 @@ void Form1View::ExposeToAssistiveTools() {
     ExposeWithRole(label, QAccessible::StaticText);
   }
   ExposeWithRole(lblMsg_, QAccessible::StatusBar);
+  ExposeGroup(fraSettei_, Text(text::kFraSettei));
+  ExposeGroup(fraCom_, Text(text::kFraComName));
+  cboCPU_->setAccessibleName(Text(text::kCboCPUName));
+  ExposeWithRole(cboCPU_, QAccessible::ComboBox);
+  for (QComboBox* list : cboItem_) ExposeWithRole(list, QAccessible::ComboBox);
 }
 
 void Form1View::ControlsChanged() {

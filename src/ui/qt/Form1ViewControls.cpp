@@ -240,6 +240,8 @@ void Form1View::BuildSettings() {
 
     cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), text::kItemKinds, 7,
                            layout::kCboItem[i]);
+    // The caption names its list to assistive tools.
+    label->setBuddy(cboItem_[i]);
     connect(cboItem_[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
       if (index == form_.State().cboItem[i]) return;
       form_.UserSelectCboItem(i + 1, index);

@@ -4,15 +4,59 @@
 #include "ui/qt/QtPump.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <thread>
 
 namespace karu::qt {
 
+namespace {
+
+// How often a blocking wait looks for an assistive tool's call: well within the tools' D-Bus
+// time-outs, and rare enough to cost nothing while nobody calls.
+constexpr std::chrono::milliseconds kAnswerEvery{5};
+
+// The objects through which Qt answers assistive tools on the accessibility bus, once the
+// window is on it. Each call a tool makes reaches one of them as an event posted to it.
+std::vector<QPointer<QObject>> AssistiveToolsAnswerers() {
+  std::vector<QPointer<QObject>> answerers;
+  const QDBusConnection bus(QStringLiteral("a11y"));
+  if (!bus.isConnected()) return answerers;
+  for (const char* path : {"/org/a11y/atspi/accessible", "/org/a11y/atspi/cache"}) {
+    if (QObject* answerer = bus.objectRegisteredAt(QLatin1String(path))) {
+      answerers.emplace_back(answerer);
+    }
+  }
+  return answerers;
+}
+
+// Waits, answering the calls of assistive tools as they come: what a tool reads (names, states,
+// extents) is answered at once, while the window's own input and paint wait for the end.
+void SleepAnsweringAssistiveTools(std::chrono::milliseconds ms) {
+  const std::vector<QPointer<QObject>> answerers = AssistiveToolsAnswerers();
+  if (answerers.empty()) {
+    std::this_thread::sleep_for(ms);
+    return;
+  }
+  const auto end = std::chrono::steady_clock::now() + ms;
+  for (;;) {
+    for (const QPointer<QObject>& answerer : answerers) {
+      if (answerer) QCoreApplication::sendPostedEvents(answerer, QEvent::MetaCall);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= end) return;
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(end - now, kAnswerEvery));
+  }
+}
+
+}  // namespace
+
 QtPump::QtPump(Sleeper sleeper) : sleeper_(std::move(sleeper)) {
-  if (!sleeper_) sleeper_ = [](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); };
+  if (!sleeper_) sleeper_ = SleepAnsweringAssistiveTools;
 }
 
 void QtPump::ProcessEvents(std::int64_t waitMs) {

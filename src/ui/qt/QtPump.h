@@ -15,7 +15,8 @@ class QEventLoop;
 namespace karu::qt {
 
 // The pauses' waiting, done by Qt: a pause that processes events waits in a nested event loop
-// until its time is up or it is woken; a blocking pause sleeps the thread.
+// until its time is up or it is woken; a blocking pause sleeps the thread, waking only to answer
+// the calls of assistive tools on the accessibility bus.
 class QtPump : public EventPump {
  public:
   using Sleeper = std::function<void(std::chrono::milliseconds)>;

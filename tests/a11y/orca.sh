@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Games played by ear: Debian's screen reader Orca runs beside the real program on a private X
+# server, a private session bus and its accessibility bus, with its speech sent to
+# speech-dispatcher's silent dummy module and read back from Orca's debug log.
+#   orca.sh KARUNEDORA
+# Orca, speech-dispatcher and every file they write stay in the run's own work folder: its HOME
+# and XDG folders are made here and removed afterwards.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+program=$1
+# Debian's own Python 3: python3-pyatspi is installed for it alone, and another python3 may come
+# first on PATH.
+python=/usr/bin/python3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+if [ -z "${KARU_PRIVATE_SESSION:-}" ]; then
+  for tool in dbus-run-session Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: scripts/setup.sh installs it"
+  done
+  "$python" -c 'import pyatspi' 2>/dev/null ||
+    fail "Debian's python3-pyatspi is missing for $python: scripts/setup.sh installs it"
+  command -v orca >/dev/null || fail "orca is missing: scripts/setup.sh installs it"
+  command -v speech-dispatcher >/dev/null ||
+    fail "speech-dispatcher is missing: scripts/setup.sh installs it"
+  # shellcheck source=../e2e/lib.sh
+  source "$here/../e2e/lib.sh"
+  start_x
+  # A home of the run's own: Orca's settings, speech-dispatcher's configuration, their caches
+  # and logs all land in it.
+  export HOME=$work/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+  export XDG_CACHE_HOME=$HOME/.cache XDG_STATE_HOME=$HOME/.local/state
+  # GSettings in memory: the desktop's own settings are neither read nor written.
+  export GSETTINGS_BACKEND=memory
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" \
+    "$XDG_STATE_HOME"
+  # Speech goes to the dummy module, which says nothing without a sound system.
+  cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'EOF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+AudioOutputMethod "libao"
+Timeout 5
+EOF
+  # Orca as a first-time user has it, but speaking through the dummy module and playing no
+  # sound; its first-start assistant is done.
+  cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'EOF'
+{
+  "general": {
+    "firstStart": false,
+    "startingProfile": ["Default", "default"],
+    "activeProfile": ["Default", "default"],
+    "enableSpeech": true,
+    "enableSound": false,
+    "speechServerFactory": "speechdispatcherfactory",
+    "speechServerInfo": ["dummy", "dummy"]
+  },
+  "profiles": {
+    "default": {
+      "profile": ["Default", "default"],
+      "enableSpeech": true,
+      "enableSound": false,
+        "speechServerFactory": "speechdispatcherfactory",
+      "speechServerInfo": ["dummy", "dummy"]
+    }
+  },
+  "pronunciations": {},
+  "keybindings": {}
+}
+EOF
+  # Orca writes its debug log line by line, so that what it says is read as it says it.
+  cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'EOF'
+import orca.debug
+
+if orca.debug.debugFile is not None:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+EOF
+  set +e
+  KARU_PRIVATE_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" \
+    2> >(grep -v 'Failed to set fd limit' >&2)
+  status=$?
+  set -e
+  # Speech-dispatcher, started for Orca, outlives it by its idle time-out: it is ended here, by
+  # the process id it wrote in the run's own folder.
+  speechd_pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+  if [ -n "$speechd_pid" ]; then
+    kill "$speechd_pid" 2>/dev/null || true
+  fi
+  if [ "$status" != 0 ]; then
+    for log in game.log orca.log; do
+      if [ -s "$work/$log" ]; then
+        echo "--- $log (last lines):" >&2
+        tail -n 60 "$work/$log" >&2
+      fi
+    done
+  fi
+  exit "$status"
+fi
+
+# Inside the private session bus: the accessibility bus starts on the first request for it.
+if ! address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+  org.a11y.Bus.GetAddress 2>&1); then
+  echo "SKIP: the accessibility bus cannot start here: $address"
+  exit 77
+fi
+exec "$python" "$here/orca_player.py" "$program"

@@ -1,0 +1,815 @@
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Games played by ear, with Debian's screen reader Orca running beside the real program.
+
+What Orca says is read back from its debug log (lines "SPEECH OUTPUT: '...'"), what the program
+writes from the accessibility bus, and what happens from both:
+
+- Tab through the settings: Orca speaks each list with its caption (中：, 外１：, 外２：) and the
+  computer's level list with its name.
+- A two-person game with リバース on every item square, every stone placed by the AT-SPI mouse
+  event at the square's extents, the way Orca's flat review clicks: every message the game writes
+  (the turns, the refused square twice in a row, the item effect, the passes, the result) is
+  spoken, in order, within a second of reaching Orca.
+- A game against the computer, which opens: each square is clicked the moment the computer's
+  answer is told, and is played; every message is spoken as above; during every pause (the
+  computer's opening, its answers, both halves of an item effect) the window answers a client's
+  calls, and the longest reply is measured.
+- Locked during a game: Press and ShowMenu on an item list open nothing, Toggle on an option
+  changes neither the window nor the game that follows.
+
+    orca_player.py KARUNEDORA
+
+Run by Debian's own Python 3 inside a private session bus, with the display in DISPLAY and the
+run's own HOME, from orca.sh.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+PROGRAM = sys.argv[1]
+WORK = os.environ["XDG_RUNTIME_DIR"]
+ORCA_LOG = os.path.join(WORK, "orca.log")
+
+# The D-Bus time-out AT-SPI clients use unless they set their own, Orca among them: a call not
+# answered within it fails. Every call of this client must be answered within it, pauses or not.
+USUAL_TIMEOUT_MS = 800
+# The longest a pause may go without answering a client that calls without stopping. The
+# computer's pauses block for 650 ms and an item effect's halves for 950 ms; a busy machine
+# delays a reply by far less than this.
+LONGEST_SILENCE_S = 0.5
+# How long Orca may take from receiving a message to speaking it.
+SPOKEN_WITHIN_S = 1.0
+# Bounds for what waits on the program or on Orca: generous, so that a busy machine costs time,
+# never a verdict.
+START_S = 90.0
+SETTLE_S = 20.0
+SPEECH_S = 20.0
+# Games started in search of an item effect: item squares are drawn anew each game, and a game
+# can end before a stone lands on one.
+GAMES = 4
+
+BLACK, WHITE = 1, 2
+SQUARES = [row * 10 + column for row in range(1, 9) for column in range(1, 9)]
+DIRECTIONS = [(0, -1), (1, 0), (0, 1), (-1, 0), (1, -1), (1, 1), (-1, 1), (-1, -1)]
+SQUARE_NAME = re.compile(r"^([1-8])行([1-8])列 (なし|黒|白)$")
+STONE = {"なし": 0, "黒": BLACK, "白": WHITE}
+
+PROMPT = "設定を選択後〔ゲーム開始〕ボタンを押して下さい"
+TURN = {BLACK: "黒の番です", WHITE: "白の番です"}
+PASSED = {WHITE: "白はパスにより黒の番です", BLACK: "黒はパスにより白の番です"}
+REFUSED = "そこには置けません"
+WINS = {BLACK: "黒の勝利です！", WHITE: "白の勝利です！"}
+PERFECT = {BLACK: "黒の完全勝利です！", WHITE: "白の完全勝利です！"}
+DRAW = "引き分けです"
+RESULTS = set(WINS.values()) | set(PERFECT.values()) | {DRAW}
+ITEM_MESSAGES = {"コーナーアタック！", "スクウェアアタック！", "マルチアタック！", "クロスアタック！",
+                 "リバースアタック！"}
+REVERSE_ATTACK = "リバースアタック！"
+
+# What Orca must say as the Tab key reaches each control of the settings, in the window's order.
+TAB_SPEECH = [
+    ("ＣＯＭのレベル", ["ＣＯＭのレベル combo box", "レベル３"]),
+    ("ＣＯＭ先攻", ["ＣＯＭ先攻", "selected radio button"]),
+    ("中：", ["中： combo box", "コーナー"]),
+    ("外１：", ["外１： combo box", "スクウェア"]),
+    ("外２：", ["外２： combo box", "マルチ"]),
+    ("ゲーム開始(S)", ["ゲーム開始(S) push button"]),
+]
+
+
+def fail(message):
+    print(f"FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def pump(seconds=0.0):
+    """Delivers the bus's events for the given time, at least once."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.01)
+
+
+def wait_until(what, condition, seconds=SETTLE_S):
+    end = time.monotonic() + seconds
+    while True:
+        pump()
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() >= end:
+            fail(f"timed out waiting for {what}")
+        time.sleep(0.02)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
+
+
+# --- What Orca said, from its debug log. ---
+
+LOG_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?:\{|\[| |$)")
+# The first line Orca writes of an event it receives; queueing and dequeueing follow.
+NOTIFIED = re.compile(r"^EVENT MANAGER: object:state-changed:showing for \[notification \| (.*)\] in ")
+
+
+class OrcaLog:
+    """Orca's debug log, read as it grows: what it heard of the program and what it said, each
+    at the time of day Orca wrote it, in seconds."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.partial = ""
+        self.spoken = []
+        self.notified = []
+
+    def read(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                f.seek(self.offset)
+                data = f.read()
+                self.offset = f.tell()
+        except FileNotFoundError:
+            return
+        lines = (self.partial + data).split("\n")
+        self.partial = lines.pop()
+        for line in lines:
+            match = LOG_LINE.match(line)
+            if not match:
+                continue
+            at = int(match.group(1)) * 3600 + int(match.group(2)) * 60 + float(match.group(3))
+            text = match.group(4)
+            spoken = SPOKEN.match(text)
+            if spoken:
+                self.spoken.append((at, spoken.group(1).rstrip(".").strip()))
+                continue
+            notified = NOTIFIED.match(text)
+            if notified:
+                self.notified.append((at, notified.group(1)))
+
+    def spoken_since(self, index):
+        self.read()
+        return [text for _, text in self.spoken[index:]]
+
+
+def orca_running(log):
+    log.read()
+    return any(text == "Screen reader on" for _, text in log.spoken)
+
+
+def said(log, since, expected, what):
+    """Waits until Orca has said the expected utterances, in this order, after utterance
+    `since`; returns the index after the last."""
+
+    def found():
+        spoken = log.spoken_since(since)
+        at = 0
+        for utterance in expected:
+            try:
+                at = spoken.index(utterance, at) + 1
+            except ValueError:
+                return None
+        return since + at
+
+    try:
+        return wait_until(what, found, SPEECH_S)
+    except SystemExit:
+        print(f"Orca said: {log.spoken_since(since)}", file=sys.stderr)
+        raise
+
+
+def check_spoken(log, messages, what):
+    """Every message in the list reached Orca as a notification, in this order, and each was
+    spoken within a second of it arriving. The program's writes are the notifications it sent,
+    so the time measured is Orca's own, from its log, whatever the machine's load."""
+
+    def all_spoken():
+        log.read()
+        return pair(log, messages) is not None
+
+    try:
+        wait_until(f"Orca to speak {messages} ({what})", all_spoken, SPEECH_S)
+    except SystemExit:
+        print(f"Orca heard {[t for _, t in log.notified[-12:]]}", file=sys.stderr)
+        print(f"Orca said {[t for _, t in log.spoken[-20:]]}", file=sys.stderr)
+        raise
+    lags = pair(log, messages)
+    worst = max(lags)
+    if worst > SPOKEN_WITHIN_S:
+        fail(f"{what}: Orca took {worst:.2f} s to speak a message; lags {lags}")
+    return worst
+
+
+def pair(log, messages):
+    """The lags from each message's notification to Orca speaking it, or None while some are
+    missing. Messages are taken from the newest notifications backwards, so that a list that
+    ends with the last message written is matched with the last ones Orca heard."""
+    notified = log.notified
+    if len(notified) < len(messages):
+        return None
+    recent = notified[len(notified) - len(messages):]
+    if [text for _, text in recent] != messages:
+        return None
+    lags = []
+    used = set()
+    for heard_at, text in recent:
+        for i, (spoken_at, utterance) in enumerate(log.spoken):
+            if i in used or spoken_at < heard_at or utterance != text:
+                continue
+            used.add(i)
+            lags.append(spoken_at - heard_at)
+            break
+        else:
+            return None
+    return lags
+
+
+# --- The rules, played out here to know what the window must say. ---
+
+
+def column_row(n):
+    return n % 10, n // 10
+
+
+def flips(board, n, side):
+    if board[n]:
+        return []
+    x, y = column_row(n)
+    turned = []
+    for dx, dy in DIRECTIONS:
+        line = []
+        cx, cy = x + dx, y + dy
+        while 1 <= cx <= 8 and 1 <= cy <= 8 and board[cy * 10 + cx] == 3 - side:
+            line.append(cy * 10 + cx)
+            cx, cy = cx + dx, cy + dy
+        if line and 1 <= cx <= 8 and 1 <= cy <= 8 and board[cy * 10 + cx] == side:
+            turned += line
+    return turned
+
+
+def legal(board, side):
+    return [n for n in SQUARES if flips(board, n, side)]
+
+
+def opening():
+    board = {n: 0 for n in SQUARES}
+    board[44] = board[55] = BLACK
+    board[45] = board[54] = WHITE
+    return board
+
+
+def counts(board):
+    return {side: sum(1 for n in SQUARES if board[n] == side) for side in (BLACK, WHITE)}
+
+
+def play(board, turn, n, item_fired):
+    """The position, the side to move and the messages written after `turn` plays n, with or
+    without an item effect turning every stone; the side is None once the game is over."""
+    mover = turn
+    board = dict(board)
+    turned = flips(board, n, mover)
+    board[n] = mover
+    for t in turned:
+        board[t] = mover
+    messages = []
+    if item_fired:
+        board = {m: (3 - s if s else 0) for m, s in board.items()}
+        messages.append(REVERSE_ATTACK)
+    other = 3 - mover
+    passes = 0
+    if legal(board, other):
+        turn = other
+        messages.append(TURN[other])
+    elif legal(board, mover):
+        passes = 1
+        messages.append(PASSED[other])
+    else:
+        passes = 2
+    c = counts(board)
+    over = False
+    if passes >= 2 or c[BLACK] + c[WHITE] >= 64:
+        over = True
+        if c[WHITE] < c[BLACK]:
+            messages.append(WINS[BLACK])
+        elif c[WHITE] > c[BLACK]:
+            messages.append(WINS[WHITE])
+        else:
+            messages.append(DRAW)
+    if c[BLACK] == 0:
+        over = True
+        messages.append(PERFECT[WHITE])
+    if c[WHITE] == 0:
+        over = True
+        messages.append(PERFECT[BLACK])
+    return board, (None if over else turn), messages
+
+
+# --- The program as the bus shows it. ---
+
+
+class Window:
+    def __init__(self, process):
+        self.process = process
+        # The messages the program wrote, as the notifications it sent: (arrived, text).
+        self.notifications = []
+        pyatspi.Registry.registerEventListener(self._shown, "object:state-changed:showing")
+
+    def _shown(self, event):
+        try:
+            if event.source.getRole() == pyatspi.ROLE_NOTIFICATION and event.detail1:
+                self.notifications.append((time.monotonic(), event.source.name))
+        except Exception:  # an object already gone says nothing useful
+            pass
+
+    def written(self, since=0):
+        return [text for _, text in self.notifications[since:]]
+
+    def find(self):
+        def application():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                try:
+                    if app is not None and app.get_process_id() == self.process.pid:
+                        if app.childCount > 0:
+                            return app
+                except Exception:
+                    continue
+            return None
+
+        self.app = wait_until("the program on the accessibility bus", application, START_S)
+        # Read what the bus says now, not what an earlier answer left in the client's cache.
+        self.app.set_cache_mask(0)
+        self.frame = self.app.getChildAtIndex(0)
+        offered = self.offered()
+        self.squares = {}
+        self.lists = {}
+        self.options = {}
+        for role, name, child in offered:
+            match = SQUARE_NAME.match(name)
+            if role == pyatspi.ROLE_LABEL and match:
+                self.squares[int(match.group(1)) * 10 + int(match.group(2))] = child
+            elif role == pyatspi.ROLE_STATUS_BAR:
+                self.status = child
+            elif role == pyatspi.ROLE_COMBO_BOX:
+                self.lists[caption_of(child) or name] = child
+            elif role == pyatspi.ROLE_RADIO_BUTTON:
+                self.options[name] = child
+        if sorted(self.squares) != SQUARES or not hasattr(self, "status"):
+            fail("the board and its message line are not on the bus")
+
+    def offered(self):
+        """(role, name, object) of everything the window offers, read from the bus anew."""
+        found = []
+
+        def walk(node):
+            for child in node:
+                found.append((child.getRole(), child.name, child))
+                if child.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER):
+                    walk(child)
+
+        walk(self.frame)
+        return found
+
+    def board(self):
+        board = {}
+        for n, square in self.squares.items():
+            name = square.name
+            match = SQUARE_NAME.match(name)
+            if not match:
+                # A call the window does not answer in time reads as an empty name.
+                fail(f"square {n} read as {name!r}")
+            board[n] = STONE[match.group(3)]
+        return board
+
+    def message(self):
+        return self.status.name
+
+    def click(self, n):
+        """Clicks square n where the bus says it is, by the mouse event Orca's flat review
+        sends."""
+        e = self.squares[n].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        Atspi.generate_mouse_event(e.x + e.width // 2, e.y + e.height // 2, "b1c")
+
+    def checked(self, option):
+        return self.options[option].getState().contains(pyatspi.STATE_CHECKED)
+
+
+def caption_of(accessible):
+    for relation in accessible.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return relation.getTarget(0).name
+    return None
+
+
+def action(accessible, name):
+    a = accessible.queryAction()
+    names = [a.getName(i) for i in range(a.nActions)]
+    if name not in names:
+        fail(f"{accessible.name!r} has no action {name} ({names})")
+    a.doAction(names.index(name))
+
+
+# --- The checks. ---
+
+
+def check_settings(window, log):
+    """Every group has a name of its own; Tab speaks each list with its caption."""
+    groups = [name for role, name, _ in window.offered() if role == pyatspi.ROLE_PANEL]
+    if len(groups) != len(set(groups)) or "" in groups:
+        fail(f"the groups are named {groups}")
+    for caption in ("中：", "外１：", "外２："):
+        if caption not in window.lists:
+            fail(f"no list is labelled {caption!r}: {sorted(window.lists)}")
+    spoken = len(log.spoken)
+    for control, utterances in TAB_SPEECH:
+        key("Tab")
+        spoken = said(log, spoken, utterances, f"Orca on Tab to {control}")
+    print(f"groups {groups}; Tab through the settings: "
+          + "; ".join(" ".join(u) for _, u in TAB_SPEECH))
+
+
+def choose_settings(window):
+    """リバース on every item square and 1Ｐｖｓ2Ｐ, by the keyboard, from the start button."""
+    key("shift+Tab", "shift+Tab", "shift+Tab")
+    for caption in ("中：", "外１：", "外２："):
+        # The last entry is ランダム; リバース stands just above it.
+        key("End", "Up")
+        wait_until(f"リバース in {caption}", lambda c=caption: window.lists[c].name == "リバース")
+        key("Tab")
+    # Back to 1ＰｖｓＣＯＭ, then the option pair's arrow key to its neighbour.
+    key(*["shift+Tab"] * 6, "Right")
+    wait_until("1Ｐｖｓ2Ｐ chosen", lambda: window.checked("1Ｐｖｓ2Ｐ"))
+    hidden = [name for _, name, _ in window.offered() if name in ("ＣＯＭ設定", "ＣＯＭのレベル")]
+    if hidden:
+        fail(f"the hidden computer settings are still offered: {hidden}")
+
+
+def check_locked(window):
+    """During a game, no tool's action opens a list or changes an option."""
+    before = {name: window.checked(name) for name in window.options}
+    for caption in ("中：", "外２："):
+        for name in ("Press", "ShowMenu"):
+            action(window.lists[caption], name)
+            pump(0.5)
+            if window.lists[caption].getState().contains(pyatspi.STATE_EXPANDED):
+                fail(f"{name} opened the locked list {caption}")
+            shown = [w.name for w in window.app if w != window.frame
+                     and w.getState().contains(pyatspi.STATE_SHOWING)]
+            if shown:
+                fail(f"{name} on the locked list {caption} showed {shown}")
+    offered = {}
+    for name in window.options:
+        if not before[name]:
+            # A locked option may offer no action at all: then there is nothing to ask it.
+            a = window.options[name].queryAction()
+            offered[name] = [a.getName(i) for i in range(a.nActions)]
+            if "Toggle" in offered[name]:
+                a.doAction(offered[name].index("Toggle"))
+    pump(0.5)
+    after = {name: window.checked(name) for name in window.options}
+    if after != before:
+        fail(f"Toggle on locked options changed them from {before} to {after}")
+    print("locked during a game: Press and ShowMenu open no list; Toggle on an option "
+          f"changes nothing (actions offered: {offered})")
+
+
+def orca_key(*keys):
+    """Keys with Orca's own modifier, Insert in Orca's desktop layout, held down."""
+    subprocess.run(["xdotool", "keydown", "Insert", "key", *keys, "keyup", "Insert"], check=True)
+
+
+def flat_review_click(log, n):
+    """Plays square n as a blind player does: Orca's flat review from the top of the window,
+    line by line to the square's row, word by word to the square, then its left click."""
+    row, column = n // 10, n % 10
+
+    def next_utterance(press, what):
+        since = len(log.spoken)
+        press()
+        wait_until(what, lambda: log.spoken_since(since), SPEECH_S)
+        return log.spoken_since(since)[0]
+
+    line = next_utterance(lambda: orca_key("KP_Home"), "the flat review's first line")
+    for _ in range(30):
+        if line.startswith(f"{row}行1列"):
+            break
+        line = next_utterance(lambda: key("KP_Page_Up"), "the flat review's next line")
+    else:
+        fail(f"the flat review found no line for row {row}")
+    word = line.split()[0]
+    for _ in range(20):
+        if word == f"{row}行{column}列":
+            break
+        word = next_utterance(lambda: key("KP_Right"), "the flat review's next word")
+    else:
+        fail(f"the flat review found no square {n} on its line: {line!r}")
+    # The left click on the item reviewed.
+    key("KP_Divide")
+    return line
+
+
+def settle(window, board, message):
+    def settled():
+        return window.board() == board and window.message() == message
+
+    wait_until(f"the board and the message {message!r}", settled)
+
+
+def choose(board, side):
+    """A legal move, the ring and edge squares first, where the item squares lie."""
+    moves = legal(board, side)
+    ring = [n for n in moves if min(n % 10, n // 10, 9 - n % 10, 9 - n // 10) <= 2]
+    return (ring or moves)[0]
+
+
+def two_people(window, log):
+    """Whole games by two people, until one with an item effect; the refusals and the locked
+    settings in the first. The game goes on as two people play it, whatever the tools did."""
+    for attempt in range(1, GAMES + 1):
+        window.notifications.clear()
+        key("alt+s")
+        board, turn = opening(), BLACK
+        settle(window, board, TURN[BLACK])
+        check_spoken(log, [TURN[BLACK]], "the game's start")
+        worst = 0.0
+        if attempt == 1:
+            # A square that closes no line, twice: each refusal is spoken.
+            n = next(m for m in SQUARES if not board[m] and not flips(board, m, turn))
+            for count in (2, 3):
+                window.click(n)
+                wait_until("the refusal", lambda c=count: window.written() == [TURN[BLACK]]
+                           + [REFUSED] * (c - 1))
+            worst = check_spoken(log, [TURN[BLACK], REFUSED, REFUSED], "a square refused twice")
+            check_locked(window)
+        fired = False
+        moves = 0
+        messages = []
+        while turn is not None:
+            n = choose(board, turn)
+            mark = len(window.notifications)
+            if attempt == 1 and moves == 0:
+                line = flat_review_click(log, n)
+            else:
+                window.click(n)
+            outcomes = {f: play(board, turn, n, f) for f in (False, True)}
+
+            def outcome():
+                shown, written = window.board(), window.written(mark)
+                for f, (b, _, m) in outcomes.items():
+                    if shown == b and written == m:
+                        return (f,)
+                return None
+
+            (f,) = wait_until(f"the move on {n}", outcome)
+            board, turn, messages = outcomes[f]
+            worst = max(worst, check_spoken(log, messages, f"the move on {n}"))
+            if attempt == 1 and moves == 0:
+                print(f"the first move, on {n}, played by Orca's flat review click on its "
+                      f"line {line!r}")
+            fired = fired or f
+            moves += 1
+        print(f"two people, game {attempt}: {moves} moves by mouse events at the extents, "
+              f"item effect {'told' if fired else 'none'}, result {messages[-1]}; every "
+              f"message spoken, the slowest {worst:.2f} s after it reached Orca")
+        if fired:
+            return
+        key("alt+r")
+        settle(window, opening(), PROMPT)
+    fail(f"no item effect in {GAMES} two-person games")
+
+
+class Prober:
+    """Calls the program as a screen reader does, one call after the other, and times every
+    reply. Every other call reads the message line, so the window itself tells in which pause
+    it answered; the calls between read a square's name, state and extents in turn. The bus's
+    events are delivered between calls."""
+
+    def __init__(self, window):
+        self.window = window
+        # (made, reply in seconds, the message line as last read)
+        self.calls = []
+        self.message = None
+        self.turn = 0
+
+    def call(self):
+        square = self.window.squares[44]
+        reads = (lambda: square.name, square.getState,
+                 lambda: square.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+        self.turn += 1
+        start = time.monotonic()
+        try:
+            if self.turn % 2:
+                self.message = self.window.status.name
+            else:
+                reads[self.turn // 2 % 3]()
+        except Exception as error:
+            fail(f"a call was not answered within {USUAL_TIMEOUT_MS} ms: {error}")
+        self.calls.append((start, time.monotonic() - start, self.message))
+        pump()
+
+    def until(self, what, condition, seconds=SETTLE_S):
+        end = time.monotonic() + seconds
+        while not condition():
+            self.call()
+            if time.monotonic() > end:
+                fail(f"timed out waiting for {what}")
+
+
+# After each of these messages the computer moves, and after an item message its effect runs:
+# the message stays on the line for the whole pause that follows it.
+COMPUTER_TO_MOVE = {TURN[BLACK], PASSED[WHITE]}
+OUR_TURN = {TURN[WHITE], PASSED[BLACK]} | RESULTS
+PAUSES = ("the computer's opening", "the computer's answer", "an item effect")
+
+
+def against_computer(window, log):
+    """Games against the computer, which opens, until one with an item effect: each square is
+    clicked the moment the computer's move is told, while a client calls the window throughout
+    every pause."""
+    key("alt+r")
+    settle(window, opening(), PROMPT)
+    # The opponent pair: the focus to 1Ｐｖｓ2Ｐ, then its arrow key to its neighbour.
+    action(window.options["1Ｐｖｓ2Ｐ"], "SetFocus")
+    wait_until("the focus on 1Ｐｖｓ2Ｐ", lambda: window.options["1Ｐｖｓ2Ｐ"].getState().contains(
+        pyatspi.STATE_FOCUSED))
+    key("Left")
+    wait_until("1ＰｖｓＣＯＭ chosen", lambda: window.checked("1ＰｖｓＣＯＭ"))
+    prober = Prober(window)
+    phases = {what: [] for what in PAUSES}
+    for attempt in range(1, GAMES + 1):
+        window.notifications.clear()
+        fired = False
+        moves = 0
+        worst = 0.0
+        mark, calls = 0, len(prober.calls)
+        key("alt+s")
+        while True:
+            prober.until("the computer's move to be told",
+                         lambda: set(window.written(mark)) & OUR_TURN)
+            texts = window.written(mark)
+            if len([t for t in texts if t in OUR_TURN]) != 1 or texts[-1] not in OUR_TURN:
+                fail(f"the chain of moves wrote {texts}")
+            measure(phases, prober.calls[calls:], opening=mark == 0)
+            worst = max(worst, check_spoken(log, texts, f"move {moves} and the computer's answer"))
+            fired = fired or any(t in ITEM_MESSAGES for t in texts)
+            if texts[-1] in RESULTS:
+                break
+            board = window.board()
+            n = choose(board, WHITE)
+            mark, calls = len(window.notifications), len(prober.calls)
+            # Right after the computer's move is told, the click is played: its message comes.
+            window.click(n)
+            prober.until(f"the click on {n} right after the computer's move",
+                         lambda: window.written(mark))
+            if window.board()[n] != WHITE and window.written(mark)[0] not in ITEM_MESSAGES:
+                fail(f"the click on {n} was not played: {window.written(mark)}")
+            moves += 1
+        c = counts(window.board())
+        print(f"against the computer, game {attempt}: {moves} moves, each clicked as soon as "
+              f"the computer's move was told and played; item effect "
+              f"{'told' if fired else 'none'}; result {texts[-1]} at {c[BLACK]}-{c[WHITE]}; "
+              f"every message spoken, the slowest {worst:.2f} s after it reached Orca")
+        if fired:
+            break
+        key("alt+r")
+        settle(window, opening(), PROMPT)
+    else:
+        fail(f"no item effect in {GAMES} games against the computer")
+    for what in PAUSES:
+        spans = phases[what]
+        if not spans:
+            fail(f"no call was made during {what}")
+        worst = max(reply for reply, _, _, _ in spans)
+        silence = max(quiet for _, _, _, quiet in spans)
+        print(f"during {what}: {len(spans)} pauses answering for "
+              f"{min(s for _, s, _, _ in spans):.2f} to {max(s for _, s, _, _ in spans):.2f} s, "
+              f"{sum(c for _, _, c, _ in spans)} calls, longest reply {worst * 1000:.0f} ms "
+              f"(the usual time-out: {USUAL_TIMEOUT_MS} ms), longest without an answer "
+              f"{silence * 1000:.0f} ms")
+
+
+def measure(phases, calls, opening):
+    """The pauses of one chain of moves: the calls answered while a message that begins a pause
+    stood on the line, each run of them one pause (both halves of an item effect in one). Every
+    call is answered within the usual time-out, and no stretch of a pause goes without an
+    answer for longer than LONGEST_SILENCE_S: a window that answers nothing while it blocks
+    leaves a silence as long as the blocking part."""
+    runs = []
+    for start, reply, message in calls:
+        if runs and runs[-1][0] == message:
+            runs[-1][1].append((start, reply))
+        else:
+            runs.append((message, [(start, reply)]))
+    for message, answered in runs:
+        if message in ITEM_MESSAGES:
+            what = "an item effect"
+        elif message in COMPUTER_TO_MOVE:
+            what = "the computer's opening" if opening else "the computer's answer"
+            opening = False
+        else:
+            continue
+        worst = max(reply for _, reply in answered)
+        if worst * 1000 >= USUAL_TIMEOUT_MS:
+            fail(f"a call during {what} took {worst * 1000:.0f} ms")
+        ends = [start + reply for start, reply in answered]
+        silence = max(b - a for a, b in zip([answered[0][0]] + ends, ends))
+        if silence > LONGEST_SILENCE_S:
+            fail(f"the window answered nothing for {silence:.2f} s during {what}")
+        # From the first call answered in the pause to the last reply in it.
+        phases[what].append((worst, ends[-1] - answered[0][0], len(answered), silence))
+
+
+def start_orca(log):
+    """Starts Orca, which speaks once it is ready. Orca refuses to start beside another of the
+    same user, and is never told to replace one, which would end that one: this waits for the
+    other to end, for a bounded time."""
+    end = time.monotonic() + START_S
+    while True:
+        log.__init__(log.path)
+        with open(os.path.join(WORK, "orca.out"), "w") as out:
+            orca = subprocess.Popen(["orca", "--debug", "--debug-file", ORCA_LOG],
+                                    stdout=out, stderr=subprocess.STDOUT)
+        while not orca_running(log):
+            if orca.poll() is not None:
+                break
+            if time.monotonic() > end:
+                stop_orca(orca)
+                print(f"SKIP: Orca did not start within {START_S:.0f} s")
+                sys.exit(77)
+            time.sleep(0.1)
+        else:
+            return orca
+        with open(os.path.join(WORK, "orca.out"), encoding="utf-8", errors="replace") as out:
+            said_then = out.read().strip()
+        if "Another screen reader" not in said_then or time.monotonic() > end:
+            print(f"SKIP: Orca cannot start here (status {orca.returncode}): {said_then}")
+            sys.exit(77)
+        time.sleep(2)
+
+
+def stop_orca(orca):
+    orca.terminate()
+    try:
+        orca.wait(10)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+        orca.wait()
+
+
+def main():
+    log = OrcaLog(ORCA_LOG)
+    orca = start_orca(log)
+    try:
+        # The window joins the accessibility bus because a screen reader runs, as on a desktop.
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        with open(os.path.join(WORK, "game.log"), "w") as game_log:
+            process = subprocess.Popen([PROGRAM], env=env, stderr=game_log)
+        try:
+            run(process, log)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+    finally:
+        stop_orca(orca)
+
+
+def run(process, log):
+    window = Window(process)
+    window.find()
+    wid = subprocess.run(
+        ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
+        capture_output=True, text=True, timeout=60, check=True).stdout.split()[0]
+    spoken = len(log.spoken)
+    subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
+    said(log, spoken, ["1ＰｖｓＣＯＭ", "selected radio button"], "Orca on the window's focus")
+    check_settings(window, log)
+    choose_settings(window)
+    two_people(window, log)
+    against_computer(window, log)
+    key("alt+e")
+    try:
+        status = process.wait(20)
+    except subprocess.TimeoutExpired:
+        fail("the program did not end after the end button")
+    if status != 0:
+        fail(f"the program ended with status {status}")
+
+
+if __name__ == "__main__":
+    main()
