@@ -40,11 +40,11 @@ launch "$program"
 click "${opt_2p[@]}"
 click "${cmd_start[@]}"
 click_square 35
-wait_for "black's stone on 35" 30000 board_is "$(rows ........ ........ ....X... ...XX... ...OX...)"
+wait_for "black's stone on 35" "$state_ms" board_is "$(rows ........ ........ ....X... ...XX... ...OX...)"
 message_to "$work/white-to-move.png"
 click "${cmd_retry[@]}"
 click "${opt_com[@]}"
-wait_for "the reset" 30000 board_is "$(rows ........ ........ ........ ...XO... ...OX...)"
+wait_for "the reset" "$state_ms" board_is "$(rows ........ ........ ........ ...XO... ...OX...)"
 
 # The start and two clicks on squares white could play after any opening, made while the
 # program is held: they are made before the computer even begins to wait, so the game takes
@@ -56,19 +56,19 @@ click "${cmd_start[@]}"
 click_square 34
 click_square 43
 thaw
-wait_for "the computer's opening" 60000 opened
+wait_for "the computer's opening" "$state_ms" opened
 took=$(($(now_ms) - started))
 [ "$took" -ge 700 ] || fail "the computer opened after $took ms, before its pause was over"
 
 # The program's own clock: the opening came after both of its pauses, 50 ms taking events and
 # 650 ms blocking, and each click reached the game inside the pause or was made before the
 # chain of the opening ended.
-start_line=$(wait_trace "the start" 5000 'input start ')
-pause_end=$(wait_trace "the end of the opening's pause" 5000 'pause blocking end')
+start_line=$(wait_trace "the start" "$state_ms" 'input start ')
+pause_end=$(wait_trace "the end of the opening's pause" "$state_ms" 'pause blocking end')
 waited=$(($(trace_field "$pause_end" ms) - $(trace_field "$start_line" ms)))
 [ "$waited" -ge 700 ] || fail "the opening's pauses lasted $waited ms on the program's clock"
 for n in 34 43; do
-  line=$(wait_trace "the click on $n" 30000 "input square $n ")
+  line=$(wait_trace "the click on $n" "$state_ms" "input square $n ")
   if [ "$(trace_field "$line" pause)" = 0 ] &&
     [ "$(trace_field "$line" made)" -ge "$(trace_field "$line" chain-end)" ]; then
     fail "the click on $n was made after the opening's chain had ended: $line"
@@ -78,9 +78,9 @@ done
 # Both clicks were taken; a refused click behind them shows its message only once they are
 # done, and the board is the opening's still.
 b=$(board)
-wait_for "白の番です after the opening" 30000 message_is "$work/white-to-move.png"
+wait_for "白の番です after the opening" "$state_ms" message_is "$work/white-to-move.png"
 click_square 11
-wait_for "the refused click's message" 30000 not message_is "$work/white-to-move.png"
+wait_for "the refused click's message" "$state_ms" not message_is "$work/white-to-move.png"
 [ "$(board)" = "$b" ] || fail "a click made while the computer waited was played: $(board)"
 
 # White answers the opening; the computer answers white.
@@ -89,10 +89,10 @@ for pair in 35:34 46:56 53:43 64:65; do
   [ "${b:(opening / 10 - 1) * 8 + opening % 10 - 1:1}" = X ] && reply=${pair#*:}
 done
 click_square "$reply"
-wait_for "the computer's answer to white's $reply" 60000 answered
+wait_for "the computer's answer to white's $reply" "$state_ms" answered
 
 click "${cmd_end[@]}"
-wait_exit 30000 || fail "the program did not end after the end button"
+wait_exit "$state_ms" || fail "the program did not end after the end button"
 [ "$status" = 0 ] || fail "exit status $status: $(cat "$work/game.log")"
 echo "the computer opened $took ms after the start (its pauses $waited ms on its own clock)" \
   "and answered white's $reply; the clicks made during its pause were dropped"

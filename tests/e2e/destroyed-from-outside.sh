@@ -20,6 +20,6 @@ ended_after close "with no game running" 1500
 launch "$program"
 trace_mark
 click "${cmd_start[@]}"
-wait_trace "the computer's pause" 60000 'pause blocking 650 begin' >/dev/null
+wait_trace "the computer's pause" "$state_ms" 'pause blocking 650 begin' >/dev/null
 xdotool windowclose "$window"
 ended_after close "while the computer's pause blocked" 1500

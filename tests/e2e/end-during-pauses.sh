@@ -61,10 +61,10 @@ choose_cross() {
   for i in 1 2 3; do
     trace_mark
     click "${cbo_items[(i - 1) * 2]}" "${cbo_items[(i - 1) * 2 + 1]}"
-    wait_for "the popup of item list $i" 30000 popup_open
+    wait_for "the popup of item list $i" "$state_ms" popup_open
     xdotool key End Up Up Return
-    wait_trace "item list $i set to クロス" 30000 "input cbo-item $i 4 " >/dev/null
-    wait_for "the popup of item list $i to close" 30000 not popup_open
+    wait_trace "item list $i set to クロス" "$state_ms" "input cbo-item $i 4 " >/dev/null
+    wait_for "the popup of item list $i to close" "$state_ms" not popup_open
   done
 }
 
@@ -93,9 +93,9 @@ during_item_effect() {
     trace_mark
     [ "$game" = 1 ] || click "${cmd_retry[@]}"
     click "${cmd_start[@]}"
-    line=$(wait_trace "the item squares" 30000 '^[0-9]+ items ')
+    line=$(wait_trace "the item squares" "$state_ms" '^[0-9]+ items ')
     items=" ${line#* items } "
-    wait_for "the opening" 30000 board_is "$(rows ........ ........ ........ ...XO... ...OX...)"
+    wait_for "the opening" "$state_ms" board_is "$(rows ........ ........ ........ ...XO... ...OX...)"
     moves=0
     while :; do
       shot
@@ -111,7 +111,7 @@ during_item_effect() {
       fi
       click_square "$move"
       # A move that fires no item shows at once, its stone with all it turned and the message.
-      wait_for "the move on $move to show" 30000 stone_on "$move" "$side"
+      wait_for "the move on $move to show" "$state_ms" stone_on "$move" "$side"
       moves=$((moves + 1))
     done
     echo "game $game ended after $moves moves without a stone on an item square; once more"

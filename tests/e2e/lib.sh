@@ -43,6 +43,17 @@ trap cleanup EXIT
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# The most a state is waited for before the test fails: long enough for a machine busy with
+# other work; a state that comes sooner ends the wait at once.
+state_ms=60000
+
+# prompt_ms MS: a bound of MS on an idle machine, scaled by how slow this machine is now: at
+# least MS, and three times the milliseconds the program last took to map its window.
+prompt_ms() {
+  local scaled=$((3 * ${mapped_ms:-0}))
+  echo $((scaled > $1 ? scaled : $1))
+}
+
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 start_x() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
@@ -108,7 +119,7 @@ launch() {
   done
   mapped_ms=$(($(now_ms) - started))
   # The window is mapped; give it the moment to paint its first frame.
-  wait_for "the first frame" 10000 first_frame_painted
+  wait_for "the first frame" "$state_ms" first_frame_painted
 }
 
 first_frame_painted() {
@@ -274,11 +285,11 @@ ended_in_pause() { ended_ "$1" "during $2" "$3" inside; }
 ended_() {
   local kind=$1 what=$2 within=$3 where=$4 thawed line ended took
   thawed=$(now_ms)
-  line=$(wait_trace "the $kind request" 60000 "input $kind ")
+  line=$(wait_trace "the $kind request" "$state_ms" "input $kind ")
   [ "$where" = anywhere ] || [ "$(trace_field "$line" pause)" -ge 1 ] ||
     fail "the $kind request sent $what reached the program only after the pause, so nothing" \
       "tells whether a request in that pause ends it: $line"
-  wait_exit 60000 || fail "still running 60 s after the $kind request sent $what"
+  wait_exit "$state_ms" || fail "still running long after the $kind request sent $what"
   [ "$status" = 0 ] || fail "exit status $status after the $kind request: $(cat "$work/game.log")"
   ended=$(wait_trace "the end" 1000 '^[0-9]+ exit$')
   took=$(($(trace_field "$ended" ms) - $(trace_field "$line" ms)))
