@@ -6,10 +6,14 @@
 add_library(karu_warnings INTERFACE)
 target_compile_options(karu_warnings INTERFACE -Wall -Wextra -Wpedantic)
 
-# The developers' build: every warning stops it, and two more kinds are checked. Plain -Wshadow
+# The developers' build (the default preset): every warning stops it, and two more kinds are
+# checked. g++'s -Wconversion leaves sign changes out in C++, and so does this build: squares,
+# counts and indices are int throughout, and a cast at every container index would hide the
+# narrowing conversions the check is there to find. Plain -Wshadow
 # stays off: g++ 12 reports a scoped enumerator (Stone::kBlack) as shadowing the namespace's
 # constant of the same name, and GoogleTest's parameter-name macro as shadowed by any
 # generator lambda whose parameter is called info.
+# Off without the presets, so that a newer compiler's new warning does not stop a packager's build.
 option(KARU_STRICT "Treat warnings as errors and check conversions and shadowed locals" OFF)
 if(KARU_STRICT)
   target_compile_options(karu_warnings INTERFACE -Werror -Wconversion -Wshadow=compatible-local)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up what is missing, then builds and runs every test: once in the normal build and once
-# with the address and undefined-behaviour sanitizers. After each run, no process the tests
-# started may still be running.
+# Sets up what is missing, then builds and runs every test: once in the normal build, where
+# every warning is an error and clang-tidy's checks run, and once with the address and
+# undefined-behaviour sanitizers. After each run, no process the tests started may still be
+# running.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/setup.sh" play test

@@ -10,6 +10,7 @@
 #include "board/Clock.h"
 #include "board/LiveBoard.h"
 #include "board/Random.h"
+#include "board/Trace.h"
 #include "ui/Form1.h"
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/DesktopWindow.h"
@@ -47,5 +48,7 @@ int main() {
   karu::qt::FitToWindowSystem(view);
   form.Load();
   view.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  if (karu::trace::Enabled()) karu::trace::Line(clock.NowMs(), "exit");
+  return status;
 }

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <algorithm>
+#include <string>
 
 #include "board/Module1.h"
+#include "board/Trace.h"
 
 namespace karu {
 
@@ -17,6 +19,7 @@ void Module1::PauseWithEvents(std::int32_t d) {
   std::int64_t now = start;
   const std::uint32_t move = moveSerial_;
   ++pausesBegun_;
+  if (trace::Enabled()) trace::Line(start, "pause events " + std::to_string(d) + " begin");
   if (pauseDepth_++ == 0) pauseMove_ = move;
   // A retry or the end of the program leaves nothing to wait for: an abandoned pause returns at
   // once and processes nothing more, so whatever is still queued runs from the top level and
@@ -27,12 +30,14 @@ void Module1::PauseWithEvents(std::int32_t d) {
     pump_.ProcessEvents(std::max<std::int64_t>(0, start + d - now));
   }
   --pauseDepth_;
+  if (trace::Enabled()) trace::Line(clock_.NowMs(), "pause events end");
 }
 
 void Module1::PauseBlocking(std::int32_t d) {
   const std::int64_t start = clock_.NowMs();
   std::int64_t now = start;
   ++pausesBegun_;
+  if (trace::Enabled()) trace::Line(start, "pause blocking " + std::to_string(d) + " begin");
   // Sleeps rather than spinning; no input is processed until the pause is over.
   blocking_ = true;
   while (now - start < d) {
@@ -40,6 +45,7 @@ void Module1::PauseBlocking(std::int32_t d) {
     now = clock_.NowMs();
   }
   blocking_ = false;
+  if (trace::Enabled()) trace::Line(now, "pause blocking end");
 }
 
 bool Module1::PauseMove(std::int32_t withEvents, std::int32_t blocking) {

@@ -3,10 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "board/Module1.h"
 #include "board/MoveClasses.h"
 #include "board/Squares.h"
+#include "board/Trace.h"
 #include "items/ItemKinds.h"
 
 namespace karu {
@@ -48,6 +50,10 @@ void Module1::HideItems() {
   do {
     intItem[3] = Draw(random_, kEdgeTable);
   } while (intItem[3] == intItem[2]);
+  if (trace::Enabled()) {
+    trace::Line(NowMs(), "items " + std::to_string(intItem[1]) + " " + std::to_string(intItem[2]) +
+                             " " + std::to_string(intItem[3]));
+  }
 }
 
 }  // namespace karu

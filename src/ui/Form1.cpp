@@ -4,8 +4,17 @@
 #include "ui/Form1.h"
 
 #include <algorithm>
+#include <string>
+
+#include "board/Trace.h"
 
 namespace karu {
+
+namespace {
+// The input kinds' names in the trace, in the order of UserInput::Kind.
+constexpr const char* kInputNames[] = {"square",   "start",   "retry",   "end",     "close",
+                                       "opt-aite", "opt-cpu", "cbo-cpu", "cbo-item"};
+}  // namespace
 
 Form1::Form1(LiveBoard& board, RandomSource& random, Clock& clock, EventPump& pump)
     : pump_(*this, pump), module_(board, random, clock, pump_, *this) {}
@@ -40,6 +49,7 @@ void Form1::Load() {
 void Form1::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
+  if (trace::Enabled()) trace::Line(module_.NowMs(), "unload");
   // Whatever a pause interrupted stops there, so the program ends in every state.
   module_.AbandonMoves();
   if (observer_ != nullptr) observer_->Unloaded();
@@ -103,6 +113,14 @@ void Form1::UserClickSquare(std::int16_t n, std::optional<std::int64_t> madeAt) 
 
 void Form1::Take(const UserInput& input) {
   if (unloaded_) return;
+  if (trace::Enabled()) {
+    trace::Line(module_.NowMs(),
+                "input " + std::string(kInputNames[static_cast<int>(input.kind)]) + " " +
+                    std::to_string(input.a) + " " + std::to_string(input.b) + " made " +
+                    (input.madeAt ? std::to_string(*input.madeAt) : std::string("-")) + " pause " +
+                    std::to_string(module_.PauseDepth()) + " chain-end " +
+                    std::to_string(chainEndMs_));
+  }
   if (input.kind == UserInput::Kind::kSquare) {
     // A person never plays the computer's stone or moves in the middle of an item effect.
     if (module_.InPause() || module_.InBlockingPause()) return;

@@ -55,12 +55,17 @@ SQUARE_ORIGIN, SQUARE_PITCH, SQUARE_SIZE = 16, 40, 42
 # Zone backgrounds as drawn, by the square's ring: the pixels a square's extents must cover.
 ZONE_DARK, ZONE_MIDDLE, ZONE_LIGHT = "008000", "00C000", "00FF00"
 
-# A move waits at most this long for the window to settle; an item effect holds it for 2 s.
-SETTLE_S = 10.0
+# The most a state is waited for (the window settling after a move, an announcement, a list
+# opening) before the test fails: an item effect holds the window for 2 s, and a busy machine
+# may take much longer; a state that comes sooner ends the wait at once.
+SETTLE_S = 60.0
 # Games started in search of an item effect before giving up: item squares are drawn anew each
 # game, and a game can end before a stone lands on one.
 GAMES = 4
 CLICK_ATTEMPTS = 3
+# The program writes its own account of each input it takes, on its clock, to its log.
+TRACE = "karunedora trace "
+GAME_LOG = os.path.join(os.environ["XDG_RUNTIME_DIR"], "game.log")
 
 
 def fail(message):
@@ -206,10 +211,11 @@ class Window:
         )
 
     def _name_changed(self, event):
-        # Qt's event names the object whose name changed; its name is read from it at once.
+        # Qt's event carries the new name, as a screen reader hears it, however late the client
+        # comes to it; the object is asked only for its role.
         try:
             role = event.source.getRole()
-            name = event.source.name
+            name = event.any_data if isinstance(event.any_data, str) else event.source.name
         except Exception:  # an object already gone says nothing useful
             return
         if role == pyatspi.ROLE_STATUS_BAR:
@@ -360,6 +366,14 @@ def zone(n):
     return ZONE_LIGHT if ring == 1 else ZONE_MIDDLE
 
 
+def windows_shown(pid):
+    """The program's mapped windows: its main window, and a list's popup while it is open."""
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True
+    )
+    return len(found.stdout.split())
+
+
 def click(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
@@ -411,7 +425,7 @@ def check_drawn(window, board, what):
         wrong = [n for n, d in zip(SQUARES, drawn) if d != board[n]]
         return not wrong
 
-    end = time.monotonic() + 5
+    end = time.monotonic() + SETTLE_S
     while not drawn_as_named():
         if time.monotonic() >= end:
             fail(f"{what}: the names disagree with the stones drawn on squares {wrong}")
@@ -467,7 +481,6 @@ def play_move(window, game, n):
     wait_until(
         f"the {game.writes} messages of the move on {n}",
         lambda: len(window.status_events) >= game.writes,
-        5,
     )
     pump(0.05)
     if len(window.status_events) != game.writes or window.status_events[-1] != game.message:
@@ -475,10 +488,7 @@ def play_move(window, game, n):
             f"the move on {n} announced {window.status_events}, not {game.writes} messages "
             f"ending in {game.message!r}"
         )
-    # The item message is read back from the window when its event arrives. The game answers
-    # the bus only in the 50 ms event phases of the effect's pauses, so a client that falls
-    # behind on a busy machine may read the next message instead: the effect then counts as
-    # untold, and the game goes on to another item square.
+    # The item message as its event told it.
     told = not fired or REVERSE_ATTACK in window.status_seen
     # Every square that changed was announced, once for each change, and no other: an item
     # effect changes the stones just placed and captured a second time.
@@ -496,7 +506,7 @@ def play_move(window, game, n):
     was, now = counts(before.board), counts(game.board)
     changed = [side for side in (BLACK, WHITE) if was[side] != now[side]]
     wait_until(
-        f"the counts of the move on {n}", lambda: len(window.count_events) >= len(changed), 5
+        f"the counts of the move on {n}", lambda: len(window.count_events) >= len(changed)
     )
     pump(0.05)
     if sorted(window.count_events) != changed:
@@ -510,8 +520,9 @@ def main():
         QT_QPA_PLATFORM="xcb",
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
         QT_SCALE_FACTOR=str(SCALE),
+        KARU_TRACE="1",
     )
-    with open(os.path.join(os.environ["XDG_RUNTIME_DIR"], "game.log"), "w") as log:
+    with open(GAME_LOG, "w") as log:
         process = subprocess.Popen([PROGRAM], env=env, stderr=log)
         try:
             run(process)
@@ -547,17 +558,18 @@ def run(process):
     action = two_people.queryAction()
     action.doAction([action.getName(i) for i in range(action.nActions)].index("SetFocus"))
     state = two_people.getState
-    wait_until("the focus on 1Ｐｖｓ2Ｐ", lambda: state().contains(pyatspi.STATE_FOCUSED), 5)
+    wait_until("the focus on 1Ｐｖｓ2Ｐ", lambda: state().contains(pyatspi.STATE_FOCUSED))
     subprocess.run(["xdotool", "key", "space"], check=True)
-    wait_until("1Ｐｖｓ2Ｐ chosen", lambda: state().contains(pyatspi.STATE_CHECKED), 5)
+    wait_until("1Ｐｖｓ2Ｐ chosen", lambda: state().contains(pyatspi.STATE_CHECKED))
     for kind in window.controls[pyatspi.ROLE_COMBO_BOX]:
         if kind.name in ("コーナー", "スクウェア", "マルチ"):
             # The list opens as a screen reader opens it; its last entry is ランダム, and
             # リバース stands just above it.
             kind.queryAction().doAction(0)
-            pump(0.3)
+            wait_until(f"the list of {kind.name} open", lambda: windows_shown(process.pid) > 1)
             subprocess.run(["xdotool", "key", "End", "Up", "Return"], check=True)
-            wait_until("リバース chosen", lambda k=kind: k.name == "リバース", 5)
+            wait_until("リバース chosen", lambda k=kind: k.name == "リバース")
+            wait_until("the list closed", lambda: windows_shown(process.pid) == 1)
 
     rng = random.Random(20261220)
     untold = []
@@ -615,18 +627,42 @@ def run(process):
         fail(f"the program ended with status {status}")
 
 
+def trace_lines(pattern):
+    """The lines of the program's own trace (KARU_TRACE) that match, without their prefix."""
+    with open(GAME_LOG, encoding="utf-8", errors="replace") as log:
+        return [
+            line[len(TRACE) :].strip()
+            for line in log
+            if line.startswith(TRACE) and re.search(pattern, line[len(TRACE) :])
+        ]
+
+
+def trace_field(line, name):
+    words = line.split()
+    return int(words[words.index(name) + 1])
+
+
 def click_square(window, n):
-    """Clicks square n where the bus says it is. Every click the game takes writes a message; one
-    that reaches it while it still drops the clicks queued behind an item effect's wait writes
-    none, and is made again."""
+    """Clicks square n where the bus says it is. The program's trace tells how it took the
+    click: one that reached it inside a pause, or that was made before the last chain of moves
+    that paused had ended (the bus can tell the final position a moment before the chain is
+    over), is dropped by the rules and made again; any other must be played."""
+    pattern = f"^[0-9]+ input square {n} "
     for _ in range(CLICK_ATTEMPTS):
+        before = len(trace_lines(pattern))
         click(*centre(window.extents(window.squares[n])))
-        end = time.monotonic() + 3
-        while time.monotonic() < end:
-            pump(0.05)
-            if window.status_events or window.square_events:
-                return
-    fail(f"{CLICK_ATTEMPTS} clicks on square {n} announced nothing")
+        wait_until(
+            f"the program to take the click on {n}",
+            lambda: len(trace_lines(pattern)) > before,
+            SETTLE_S,
+        )
+        line = trace_lines(pattern)[before]
+        made = line.split()[line.split().index("made") + 1]
+        if trace_field(line, "pause") == 0 and (
+            made == "-" or int(made) >= trace_field(line, "chain-end")
+        ):
+            return
+    fail(f"{CLICK_ATTEMPTS} clicks on square {n} were all dropped by the rules")
 
 
 def check_refusals(window, game):
@@ -636,7 +672,8 @@ def check_refusals(window, game):
     for attempt in (1, 2):
         window.clear_events()
         click_square(window, n)
-        pump(0.2)
+        wait_until(f"the refusal of {n} announced", lambda: window.status_events)
+        pump(0.05)
         board, shown, status = window.read()
         if window.status_events != [REFUSED] or board != game.board or status != REFUSED:
             fail(f"refusal {attempt} of {n} announced {window.status_events}, left {status!r}")

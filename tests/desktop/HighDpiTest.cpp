@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QThread>
 
 #include "Command.h"
 #include "ProgramWindow.h"
@@ -26,6 +28,22 @@ int BlocksWithDetail(const QImage& image, const QRect& area) {
   return detailed;
 }
 
+// The window is mapped before its first frame is painted, and on a busy machine the frame may
+// come late: it is waited for, by the form's orange in the client area's corner.
+constexpr int kFirstFrameMs = 60000;
+
+QImage FirstFrame(const ProgramWindow& program) {
+  QElapsedTimer waited;
+  waited.start();
+  QImage shot = program.Screenshot();
+  while ((shot.isNull() || shot.pixel(8, 8) != qRgb(255, 128, 0)) &&
+         waited.elapsed() < kFirstFrameMs) {
+    QThread::msleep(20);
+    shot = program.Screenshot();
+  }
+  return shot;
+}
+
 TEST(HighDpi, AtScaleTwoTheWindowIsDrawnAtTwiceItsSize) {
   XvfbDisplay display;
   ASSERT_TRUE(display.Running()) << Std(display.Error());
@@ -37,8 +55,9 @@ TEST(HighDpi, AtScaleTwoTheWindowIsDrawnAtTwiceItsSize) {
   // The client area of 559 x 414 device-independent pixels.
   EXPECT_EQ(program.Size(), QSize(1118, 828));
 
-  const QImage shot = program.Screenshot();
+  const QImage shot = FirstFrame(program);
   ASSERT_EQ(shot.size(), QSize(1118, 828));
+  ASSERT_EQ(shot.pixel(8, 8), qRgb(255, 128, 0)) << "no first frame was painted";
   // The black opening stone on square 44 (42 x 42 at 136, 136), and the message line (193 x 49
   // at 352, 288): their curves and strokes are drawn at the finer resolution.
   EXPECT_GT(BlocksWithDetail(shot, QRect(272, 272, 84, 84)), 40);

@@ -6,28 +6,16 @@
 #   close-during-pause.sh KARUNEDORA KARU_SEND_CLOSE
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+export KARU_TRACE=1
 program=$1
 send_close=$2
 
-close_during_opening() {
-  launch "$program"
-  local started closed took
-  started=$(now_ms)
-  click "${cmd_start[@]}"
-  sleep 0.2
-  closed=$(now_ms)
-  "$send_close" "$window"
-  # The computer opens 0.7 s after the start.
-  took=$(($(now_ms) - started))
-  if [ "$took" -ge 650 ]; then
-    missed "the close request went out only $took ms after the start"
-    return
-  fi
-  wait_exit 1500 || fail "the program was still running 1.5 s after the close request"
-  took=$(($(now_ms) - closed))
-  [ "$status" = 0 ] || fail "exit status $status after the close box: $(cat "$work/game.log")"
-  echo "the close box during the computer's pause ended the program in $took ms with status 0"
-}
-
 start_x
-retry_missed 5 close_during_opening
+launch "$program"
+# The close request right behind the start, sent while the program is held: it reaches the
+# program in the computer's pause, however busy the machine.
+freeze
+click "${cmd_start[@]}"
+"$send_close" "$window"
+thaw
+ended_in_pause close "the computer's pause" 1500

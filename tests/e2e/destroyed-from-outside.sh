@@ -7,20 +7,19 @@
 #   destroyed-from-outside.sh KARUNEDORA
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+export KARU_TRACE=1
 program=$1
 
 start_x
-for when in "with no game running" "during the computer's pause"; do
-  launch "$program"
-  if [ "$when" = "during the computer's pause" ]; then
-    click "${cmd_start[@]}"
-    sleep 0.2
-  fi
-  destroyed=$(now_ms)
-  xdotool windowclose "$window"
-  wait_exit 1500 || fail "the program was still running 1.5 s after its window was destroyed $when"
-  took=$(($(now_ms) - destroyed))
-  [ "$status" = 0 ] || fail "exit status $status after the window was destroyed $when: $(cat "$work/game.log")"
-  no_core
-  echo "the window destroyed $when ended the program in $took ms with status 0"
-done
+launch "$program"
+xdotool windowclose "$window"
+ended_after close "with no game running" 1500
+
+# Destroyed while the computer's pause blocks, as the program's trace tells: the program takes
+# the news as soon as the pause lets it, and ends.
+launch "$program"
+trace_mark
+click "${cmd_start[@]}"
+wait_trace "the computer's pause" "$state_ms" 'pause blocking 650 begin' >/dev/null
+xdotool windowclose "$window"
+ended_after close "while the computer's pause blocked" 1500

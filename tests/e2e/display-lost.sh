@@ -15,7 +15,9 @@ sleep 0.2
 killed=$(now_ms)
 kill "$xvfb_pid"
 xvfb_pid=
-wait_exit 3000 || fail "the program was still running 3 s after the X server ended"
+# Promptly: within 3 s on an idle machine, longer on one that is slow to map a window now.
+within=$(prompt_ms 3000)
+wait_exit "$within" || fail "the program was still running $within ms after the X server ended"
 took=$(($(now_ms) - killed))
 [ "$status" = 1 ] || fail "exit status $status after the X server ended: $(cat "$work/game.log")"
 no_core

@@ -14,7 +14,7 @@ warning='no font with Japanese glyphs'
 
 launch "$program"
 click "${cmd_end[@]}"
-wait_exit 5000 || fail "the end button did not end the program"
+wait_exit "$state_ms" || fail "the end button did not end the program"
 ! grep -q "$warning" "$work/game.log" ||
   fail "the warning with the Japanese fonts installed: $(cat "$work/game.log")"
 
@@ -36,6 +36,6 @@ for name in fonts-ipafont-gothic fonts-ipafont-mincho IPAPGothic IPAMincho; do
   grep "$warning" "$work/game.log" | grep -q "$name" || fail "the warning does not name $name"
 done
 click "${cmd_end[@]}"
-wait_exit 5000 || fail "without Japanese fonts the end button did not end the program"
+wait_exit "$state_ms" || fail "without Japanese fonts the end button did not end the program"
 [ "$status" = 0 ] || fail "without Japanese fonts: exit status $status"
 echo "without Japanese fonts the window opened and the program said: $(grep "$warning" "$work/game.log")"

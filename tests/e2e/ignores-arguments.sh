@@ -19,7 +19,7 @@ launch "$program"
 shot
 cp "$work/shot.png" "$work/plain.png"
 click "${cmd_end[@]}"
-wait_exit 5000 || fail "the end button did not end the program"
+wait_exit "$state_ms" || fail "the end button did not end the program"
 
 caption() { LC_ALL=C.UTF-8 xdotool getwindowname "$window"; }
 looks_plain() {
@@ -39,9 +39,9 @@ for case in "${cases[@]}"; do
   xdotool mousemove 0 0
   launch "$program" "${options[@]}"
   [ "$(caption)" = カルネドラ ] || fail "with $case the caption is '$(caption)'"
-  wait_for "the plain window with $case" 5000 looks_plain
+  wait_for "the plain window with $case" "$state_ms" looks_plain
   click "${cmd_end[@]}"
-  wait_exit 5000 || fail "with $case the end button did not end the program"
+  wait_exit "$state_ms" || fail "with $case the end button did not end the program"
   [ "$status" = 0 ] || fail "with $case: exit status $status, output: $(cat "$work/game.log")"
   echo "with $case: the window opened on the display as without arguments"
 done

@@ -22,6 +22,8 @@ fail() {
 end_program() {
   [ -n "$game_pid" ] || return 0
   kill "$game_pid" 2>/dev/null || true
+  # A program held stopped by freeze takes the signal once it runs again.
+  kill -CONT "$game_pid" 2>/dev/null || true
   for _ in $(seq 100); do
     kill -0 "$runner_pid" 2>/dev/null || break
     sleep 0.05
@@ -40,6 +42,17 @@ cleanup() {
 trap cleanup EXIT
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# The most a state is waited for before the test fails: long enough for a machine busy with
+# other work; a state that comes sooner ends the wait at once.
+state_ms=60000
+
+# prompt_ms MS: a bound of MS on an idle machine, scaled by how slow this machine is now: at
+# least MS, and three times the milliseconds the program last took to map its window.
+prompt_ms() {
+  local scaled=$((3 * ${mapped_ms:-0}))
+  echo $((scaled > $1 ? scaled : $1))
+}
 
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 start_x() {
@@ -60,6 +73,7 @@ start_x() {
 #   $work/status, what it prints in $work/game.log.
 start_program() {
   rm -f "$work/status" "$work/pid" "$work/runner" "$work/game.log"
+  trace_from=0
   # It runs in the work folder: a program named relative to here is named absolutely.
   local args=() arg
   for arg in "$@"; do
@@ -105,7 +119,7 @@ launch() {
   done
   mapped_ms=$(($(now_ms) - started))
   # The window is mapped; give it the moment to paint its first frame.
-  wait_for "the first frame" 10000 first_frame_painted
+  wait_for "the first frame" "$state_ms" first_frame_painted
 }
 
 first_frame_painted() {
@@ -214,30 +228,74 @@ cmd_start=(88 376)
 cmd_retry=(280 376)
 cmd_end=(472 376)
 
-# Ends the running program by a signal, for an attempt that is given up.
-stop_program() {
-  [ -n "$game_pid" ] || return 0
-  kill "$game_pid" 2>/dev/null || true
-  wait_exit 10000 || fail "the program did not end on SIGTERM"
+# Holds the program stopped (freeze) while input is sent, then lets it run again (thaw). Each
+# xdotool run and karu_send_close end with a round trip to the X server, so the input they send
+# is in the program's queue before it runs again, and reaches it in its order however busy the
+# machine is: a request sent behind the click that begins a pause lands in that pause.
+freeze() { kill -STOP "$game_pid"; }
+thaw() { kill -CONT "$game_pid"; }
+
+# The program's own account of what it did and when, with KARU_TRACE set: one line "MS WHAT" for
+# each input it took ("input KIND A B made MS pause DEPTH chain-end MS"), each pause begun and
+# ended ("pause events|blocking LENGTH begin", "pause ... end"), the item squares drawn
+# ("items A B C"), "unload" and "exit"; MS on its own millisecond clock.
+trace() { sed -n 's/^karunedora trace //p' "$work/game.log"; }
+
+# trace_mark: the trace lines so far are passed over by trace_line and wait_trace from now on.
+trace_from=0
+trace_mark() { trace_from=$(trace | wc -l); }
+
+# The first line of the trace after the mark that matches the extended regular expression.
+trace_line() {
+  awk -v re="$1" -v from="$trace_from" \
+    'sub(/^karunedora trace /, "") && ++n > from && $0 ~ re { print; exit }' "$work/game.log"
 }
 
-# A timing precondition of an attempt was missed: the machine was too slow to send input or to
-# take a screenshot while a pause still ran. The attempt calls missed and returns; retry_missed
-# then repeats it instead of failing, so a busy machine costs time, never a false failure.
-missed_reason=
-missed() { missed_reason=$*; }
-
-# retry_missed TRIES FUNCTION ARGS...: runs the attempt until it returns without a missed
-# precondition, at most TRIES times. A real failure inside it ends the test at once.
-retry_missed() {
-  local tries=$1 try
-  shift
-  for ((try = 1; try <= tries; try++)); do
-    missed_reason=
-    "$@"
-    [ -z "$missed_reason" ] && return 0
-    echo "attempt $try of $tries missed its timing ($missed_reason); trying again" >&2
-    stop_program
+# wait_trace WHAT MS PATTERN: waits up to MS for a trace line that matches PATTERN; prints it.
+wait_trace() {
+  local what=$1 deadline=$(($(now_ms) + $2)) pattern=$3 line
+  until line=$(trace_line "$pattern") && [ -n "$line" ]; do
+    [ "$(now_ms)" -le "$deadline" ] ||
+      fail "timed out waiting for $what; the program's trace ends: $(trace | tail -n 5)"
+    sleep 0.02
   done
-  fail "every one of $tries attempts missed its timing; the last: $missed_reason"
+  echo "$line"
+}
+
+# A field of a trace line: its time (field 1) or the word after a name ("pause", "made", ...).
+trace_field() {
+  local line=$1 name=$2
+  if [ "$name" = ms ]; then
+    echo "${line%% *}"
+  else
+    echo "$line" | awk -v name="$name" '{ for (i = 1; i < NF; ++i) if ($i == name) { print $(i + 1); exit } }'
+  fi
+}
+
+# ended_after KIND WHAT MS: the program took a request of KIND ("close" for the close box or a
+# destroyed window, "end" for the end button), sent WHAT, and ended within MS of taking it, on
+# its own clock, with status 0 and no core file.
+ended_after() { ended_ "$1" "$2" "$3" anywhere; }
+
+# ended_in_pause KIND WHAT MS: the same, for a request sent, while the program was held, right
+# behind the input that begins the pause WHAT: the program must have taken it inside that pause.
+# A request that reached it only after the pause leaves the test unable to tell, and fails it.
+ended_in_pause() { ended_ "$1" "during $2" "$3" inside; }
+
+ended_() {
+  local kind=$1 what=$2 within=$3 where=$4 thawed line ended took
+  thawed=$(now_ms)
+  line=$(wait_trace "the $kind request" "$state_ms" "input $kind ")
+  [ "$where" = anywhere ] || [ "$(trace_field "$line" pause)" -ge 1 ] ||
+    fail "the $kind request sent $what reached the program only after the pause, so nothing" \
+      "tells whether a request in that pause ends it: $line"
+  wait_exit "$state_ms" || fail "still running long after the $kind request sent $what"
+  [ "$status" = 0 ] || fail "exit status $status after the $kind request: $(cat "$work/game.log")"
+  ended=$(wait_trace "the end" 1000 '^[0-9]+ exit$')
+  took=$(($(trace_field "$ended" ms) - $(trace_field "$line" ms)))
+  [ "$took" -le "$within" ] ||
+    fail "the program ended $took ms after it took the $kind request sent $what, on its own clock"
+  no_core
+  echo "the $kind request sent $what ended the program $took ms after it took it (on its own" \
+    "clock; $(($(now_ms) - thawed)) ms as seen from here), with status 0"
 }

@@ -22,11 +22,11 @@ for square in 35 34 33 36 46 56 65; do
     shot
     [ "$(stones)" -gt "$before" ]
   }
-  wait_for "the stone on $square" 5000 more_stones
+  wait_for "the stone on $square" "$state_ms" more_stones
 done
 [ "$(board)" = "$(rows ........ ........ ..XXXO.. ...XXO.. ...OXO.. ....X...)" ] ||
   fail "unexpected position: $(board)"
 cp "$work/shot.png" "$output"
 click "${cmd_end[@]}"
-wait_exit 5000 || fail "the program did not end"
+wait_exit "$state_ms" || fail "the program did not end"
 echo "$output: $(identify -format '%wx%h' "$output")"

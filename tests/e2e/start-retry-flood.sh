@@ -50,7 +50,7 @@ while :; do
   [ "$attempt" -lt 3 ] || fail "the machine sent only $sent, three times"
   echo "only $sent; once more"
   "$send_close" "$window"
-  wait_exit 5000 || fail "the program did not end after the close request"
+  wait_exit "$state_ms" || fail "the program did not end after the close request"
   attempt=$((attempt + 1))
 done
 flooded=$(now_ms)
@@ -69,10 +69,10 @@ shot
 
 # Nothing is left queued: a retry resets at once.
 click "${cmd_retry[@]}"
-wait_for "the reset" 5000 board_is "$reset_position"
+wait_for "the reset" "$state_ms" board_is "$reset_position"
 
 "$send_close" "$window"
-wait_exit 5000 || fail "still running 5 s after the close request"
+wait_exit "$state_ms" || fail "still running after the close request"
 [ "$status" = 0 ] || fail "exit status $status after the close request: $(tail -n 5 "$work/game.log")"
 if grep -E "AddressSanitizer|LeakSanitizer|runtime error" "$work/game.log" >/dev/null; then
   fail "a sanitizer report: $(head -n 20 "$work/game.log")"

@@ -36,13 +36,13 @@ done
 click "${opt_2p[@]}"
 click "${cmd_start[@]}"
 click_square 35
-wait_for "black's stone on 35" 5000 board_is "$(rows ........ ........ ....X... ...XX... ...OX...)"
+wait_for "black's stone on 35" "$state_ms" board_is "$(rows ........ ........ ....X... ...XX... ...OX...)"
 click_square 34
-wait_for "white's stone on 34" 5000 board_is "$(rows ........ ........ ...OX... ...OX... ...OX...)"
+wait_for "white's stone on 34" "$state_ms" board_is "$(rows ........ ........ ...OX... ...OX... ...OX...)"
 click_square 33
-wait_for "black's stone on 33" 5000 board_is "$(rows ........ ........ ..XXX... ...XX... ...OX...)"
+wait_for "black's stone on 33" "$state_ms" board_is "$(rows ........ ........ ..XXX... ...XX... ...OX...)"
 
 click "${cmd_end[@]}"
-wait_exit 5000 || fail "the program did not end after the end button"
+wait_exit "$state_ms" || fail "the program did not end after the end button"
 [ "$status" = 0 ] || fail "exit status $status after the end button: $(cat "$work/game.log")"
 echo "two people played three moves; the end button ended the program with status 0"

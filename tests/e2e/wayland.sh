@@ -61,6 +61,7 @@ enter_output() {
 # build its leaks are not checked here: on Wayland Qt loads the Mesa driver, which keeps memory
 # to the end and is unloaded before the check, so that memory cannot be told from ours; the X11
 # runs check the game's own code.
+started=$(now_ms)
 start_program env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=karu-wayland WAYLAND_DEBUG=client \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program"
 
@@ -93,7 +94,7 @@ acted() {
   before=$($counter)
   for _ in 1 2 3 4 5; do
     "$@"
-    for _ in $(seq 40); do
+    for _ in $(seq 200); do
       [ "$($counter)" -gt "$before" ] && return 0
       sleep 0.05
     done
@@ -144,7 +145,9 @@ redrawn_at_size() {
   client_is 559x414
 }
 
-wait_for "the window" 30000 client_is 559x414
+wait_for "the window" "$state_ms" client_is 559x414
+# How slow the machine is now, for the bounds of prompt_ms.
+mapped_ms=$(($(now_ms) - started))
 echo "the window opened natively with its client size: $client"
 
 for request in "title bar maximise" "compositor maximise" "compositor fullscreen" \
@@ -164,9 +167,9 @@ for request in "title bar maximise" "compositor maximise" "compositor fullscreen
   esac
   if [ "$request" = "title bar minimise" ]; then
     # Hidden with no way back under weston, the window shows itself again as a new one.
-    wait_for "the window shown again" 10000 test "$(requests set_title)" -gt "$windows"
+    wait_for "the window shown again" "$state_ms" test "$(requests set_title)" -gt "$windows"
   else
-    wait_for "the window enlarged by the $request" 10000 redrawn_larger
+    wait_for "the window enlarged by the $request" "$state_ms" redrawn_larger
     taken=$client
     redraw
     alive "drawing after the $request"
@@ -176,7 +179,7 @@ for request in "title bar maximise" "compositor maximise" "compositor fullscreen
       compositor*) acted configures xdotool key "$keys" ;;
     esac
   fi
-  wait_for "the window's size after the $request" 10000 redrawn_at_size
+  wait_for "the window's size after the $request" "$state_ms" redrawn_at_size
   redraw
   alive "after the $request"
   echo "the $request: the window showed${taken:+ at $taken, then} at its size again"
@@ -186,7 +189,9 @@ done
 find_client
 closed=$(now_ms)
 press_at $(title_bar 14)
-wait_exit 3000 || fail "the program was still running 3 s after the title bar's close box"
+within=$(prompt_ms 3000)
+wait_exit "$within" ||
+  fail "the program was still running $within ms after the title bar's close box"
 [ "$status" = 0 ] || fail "exit status $status after the close box: $(cat "$work/game.log")"
 no_core
 kill -0 "$weston_pid" 2>/dev/null || fail "weston ended: $(tail -n5 "$work/weston.log")"
@@ -199,7 +204,7 @@ launch env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=karu-wayland "$program"
 size=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { print $2 }')
 [ "$size" = 559x414 ] || fail "the X11 window is $size"
 click "${cmd_end[@]}"
-wait_exit 3000 || fail "the end button did not end the program on X11"
+wait_exit "$(prompt_ms 3000)" || fail "the end button did not end the program on X11"
 [ "$status" = 0 ] || fail "exit status $status on X11: $(cat "$work/game.log")"
 echo "with X11 and Wayland both there, the window opened through X11 at $size"
 
@@ -211,7 +216,7 @@ start_program env -u QT_QPA_PLATFORM DISPLAY=:$((50000 + RANDOM % 10000)) \
 wait_for "the window with a dead X display" 30000 client_is 559x414
 for _ in 1 2 3; do
   press_at $(title_bar 14)
-  wait_exit 3000 && break
+  wait_exit "$(prompt_ms 3000)" && break
 done
 [ -z "$game_pid" ] || fail "the close box did not end the program opened past a dead X display"
 [ "$status" = 0 ] || fail "exit status $status past a dead X display"

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "board/Texts.h"
 #include "items/ItemKinds.h"
 #include "support/BoardRows.h"
@@ -11,125 +15,154 @@
 namespace karu::test {
 namespace {
 
-// HideItems' draws: items 73, 84 and 61, none of which the tests below play unless they say so.
-const std::vector<double> kHideDraws = {0.0, 0.0, 0.5};
-
-std::vector<double> HideThen(std::initializer_list<double> more) {
-  std::vector<double> draws = kHideDraws;
-  draws.insert(draws.end(), more);
-  return draws;
-}
-
 // Every reading of the clock passes a whole pause: each 50 ms pause processes events once, each
 // blocking one sleeps exactly its length.
 constexpr std::int64_t kPauseStep = 1000;
 
-// A two-player game started with the given kinds for item squares 1..3.
-void StartTwoPlayer(Game& game, std::array<int, 3> kinds) {
-  game.clock.step_ = kPauseStep;
-  for (int item = 1; item <= 3; ++item) game.form.UserSelectCboItem(item, kinds[item - 1]);
-  game.StartTwoPlayer();
-}
+// What the game shows once a move's chain has run to its end.
+struct Shown {
+  Rows stones;
+  const char* black;
+  const char* white;
+  const char* message;
+  std::int32_t background;
+  int turn;
+  int pass;
+};
 
-// "なし" on any of the three item squares, and a square that is no item square, act alike:
-// no message, no pause, no change, only the re-seed; the turn change follows at once.
-TEST(ItemFlow, NoneAndPlainSquaresFireNothing) {
-  for (int item = 0; item <= 3; ++item) {
-    Game game(kHideDraws);
-    std::array<int, 3> kinds = {items::kReverse, items::kReverse, items::kReverse};
-    if (item > 0) kinds[item - 1] = items::kNone;
-    StartTwoPlayer(game, kinds);
-    game.m.intItem = {0, 23, 12, 84};
-    if (item > 0) game.m.intItem[item] = 35;
+// How the chain waited: its blocking waits summed (950 ms for each of an effect's two, 650 ms
+// for the computer's), the event phases before them (one for each), and the random source's
+// re-seeds from the start on (two for the item squares, one for each person's move, and the
+// computer's for its answer).
+struct Waits {
+  std::int64_t slept;
+  int processed;
+  int reseeds;
+};
 
-    game.form.UserClickSquare(35);
+// One move on a started game, through an item square or past it.
+struct Setup {
+  // The draws after HideItems' three (items 73, 84 and 61, none of which a case plays unless it
+  // says so).
+  std::vector<double> draws;
+  std::array<int, 3> kinds;
+  // White is the computer at level 1; otherwise two persons play.
+  bool computer;
+  // The position before the move, counts written from it; the opening when none.
+  std::optional<Rows> position;
+  // The item squares 1..3 after the start.
+  std::array<std::int16_t, 3> items;
+  std::int16_t click;
+};
 
-    EXPECT_EQ(ReadRows(game.board), kAfter35) << item;
-    EXPECT_EQ(game.board.MessageText(), text::kWhiteTurn) << item;
-    EXPECT_EQ(game.pump.processed, 0) << item;
-    EXPECT_EQ(game.pump.slept, 0) << item;
-    EXPECT_EQ(game.scripted.Reseeds(), 3) << item;
+struct ItemCase {
+  const char* name;
+  Setup setup;
+  Shown shown;
+  Waits waits;
+};
+
+using items::kCorner;
+using items::kMulti;
+using items::kNone;
+using items::kReverse;
+using items::kSquare;
+
+const Rows kCornerAfter35 = {"X.......", "........", "....X...", "...XX...",
+                             "...OX...", "........", "........", "........"};
+const Rows kLastWhiteStone = {"XO......", "........", "........", "........",
+                              "........", "........", "........", "........"};
+const Rows kAllReversed = {"OOO.....", "........", "........", "........",
+                           "........", "........", "........", "........"};
+const Rows kWhiteAnswersOn35 = {".OXO....", "........", "..OX....", "........",
+                                "........", "........", "........", "........"};
+const Rows kWhiteWithoutAMove = {"XXXO....", "........", "..XX....", "........",
+                                 "........", "........", "........", "........"};
+const Rows kComputerOn36Reversed = {"........", "........", "....OX..", "...OX...",
+                                    "...XO...", "........", "........", "........"};
+
+const ItemCase kCases[] = {
+    // "なし" on any of the three item squares, and a square that is no item square, act alike:
+    // no message, no pause, no change, only the re-seed; the turn change follows at once.
+    {"a square that is no item square",
+     {{}, {kReverse, kReverse, kReverse}, false, {}, {23, 12, 84}, 35},
+     {kAfter35, "4", "1", text::kWhiteTurn, kWhiteColour, kWhite, 0},
+     {0, 0, 3}},
+    {"item 1 set to none",
+     {{}, {kNone, kReverse, kReverse}, false, {}, {35, 12, 84}, 35},
+     {kAfter35, "4", "1", text::kWhiteTurn, kWhiteColour, kWhite, 0},
+     {0, 0, 3}},
+    {"item 2 set to none",
+     {{}, {kReverse, kNone, kReverse}, false, {}, {23, 35, 84}, 35},
+     {kAfter35, "4", "1", text::kWhiteTurn, kWhiteColour, kWhite, 0},
+     {0, 0, 3}},
+    {"item 3 set to none",
+     {{}, {kReverse, kReverse, kNone}, false, {}, {23, 12, 35}, 35},
+     {kAfter35, "4", "1", text::kWhiteTurn, kWhiteColour, kWhite, 0},
+     {0, 0, 3}},
+    // The corner lands on an empty corner without a capture; the counts of the turn change
+    // include it, and the turn message replaces the item's.
+    {"a corner without a capture",
+     {{0.0}, {kCorner, kSquare, kMulti}, false, {}, {35, 84, 61}, 35},
+     {kCornerAfter35, "5", "1", text::kWhiteTurn, kWhiteColour, kWhite, 0},
+     {1900, 2, 3}},
+    // Black takes white's last stone on a reverse square: every stone turns white, neither side
+    // can move, and the result replaces the item's message.
+    {"a reverse after taking the last stone",
+     {{}, {kReverse, kSquare, kMulti}, false, kLastWhiteStone, {13, 84, 61}, 13},
+     {kAllReversed, "0", "3", text::kWhitePerfect, kWhiteColour, kBlack, 2},
+     {1900, 2, 3}},
+    // Without the effect white could answer on 35; with 33 turned black it has no move and
+    // passes.
+    {"an effect that leaves the next side without a move",
+     {{}, {kSquare, kSquare, kMulti}, false, kWhiteAnswersOn35, {11, 84, 61}, 11},
+     {kWhiteWithoutAMove, "5", "1", text::kWhitePassedBlackTurn, kBlackColour, kBlack, 1},
+     {1900, 2, 3}},
+    // The computer answers 35 with 36, its one square of the first class it looks at, which is
+    // a reverse square: its stones fire items too.
+    {"the computer's stone on a reverse square",
+     {{0.0}, {kReverse, kSquare, kMulti}, true, {}, {36, 84, 61}, 35},
+     {kComputerOn36Reversed, "3", "3", text::kBlackTurn, kBlackColour, kBlack, 0},
+     {650 + 1900, 3, 5}},
+};
+
+TEST(ItemFlow, EachMoveShowsWhatItsItemSquareDoes) {
+  for (const ItemCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> draws = {0.0, 0.0, 0.5};
+    draws.insert(draws.end(), c.setup.draws.begin(), c.setup.draws.end());
+    Game game(draws);
+    game.clock.step_ = kPauseStep;
+    for (int item = 1; item <= 3; ++item) {
+      game.form.UserSelectCboItem(item, c.setup.kinds[static_cast<std::size_t>(item - 1)]);
+    }
+    if (c.setup.computer) {
+      game.form.UserSelectOptCPU(1);
+      game.form.UserSelectCboCPU(0);
+      game.form.UserClickStart();
+    } else {
+      game.StartTwoPlayer();
+    }
+    if (c.setup.position) {
+      PlaceRows(game.board, *c.setup.position);
+      WriteCountsFromBoard(game.board);
+    }
+    game.m.intItem = {0, c.setup.items[0], c.setup.items[1], c.setup.items[2]};
+
+    game.form.UserClickSquare(c.setup.click);
+
+    EXPECT_EQ(ReadRows(game.board), c.shown.stones);
+    EXPECT_EQ(game.board.CountText(kBlack), c.shown.black);
+    EXPECT_EQ(game.board.CountText(kWhite), c.shown.white);
+    EXPECT_EQ(game.board.MessageText(), c.shown.message);
+    EXPECT_EQ(game.board.MessageBackground(), c.shown.background);
+    EXPECT_EQ(game.m.intTurn, c.shown.turn);
+    EXPECT_EQ(game.m.intPass, c.shown.pass);
+    EXPECT_EQ(game.pump.slept, c.waits.slept);
+    EXPECT_EQ(game.pump.processed, c.waits.processed);
+    EXPECT_EQ(game.scripted.Reseeds(), c.waits.reseeds);
+    EXPECT_EQ(game.scripted.Remaining(), 0u);
   }
-}
-
-// The corner lands on an empty corner without a capture; the counts of the turn change include
-// it, and the turn message replaces the item's.
-TEST(ItemFlow, CountsAfterTheTurnChangeIncludeTheEffect) {
-  Game game(HideThen({0.0}));
-  StartTwoPlayer(game, {items::kCorner, items::kSquare, items::kMulti});
-  game.m.intItem[1] = 35;
-
-  game.form.UserClickSquare(35);
-
-  Rows expected = kAfter35;
-  expected[0] = "X.......";
-  EXPECT_EQ(ReadRows(game.board), expected);
-  EXPECT_EQ(game.board.CountText(kBlack), "5");
-  EXPECT_EQ(game.board.CountText(kWhite), "1");
-  EXPECT_EQ(game.board.MessageText(), text::kWhiteTurn);
-  EXPECT_EQ(game.board.MessageBackground(), kWhiteColour);
-  EXPECT_EQ(game.m.intTurn, kWhite);
-  EXPECT_EQ(game.pump.slept, 1900);
-}
-
-// Black takes white's last stone on a reverse square: every stone turns white, and the result
-// replaces the item's message.
-TEST(ItemFlow, ReverseAfterTakingTheLastStoneGivesTheOpponentsPerfectWin) {
-  Game game(kHideDraws);
-  StartTwoPlayer(game, {items::kReverse, items::kSquare, items::kMulti});
-  PlaceRows(game.board, {"XO......", "........", "........", "........", "........", "........",
-                         "........", "........"});
-  WriteCountsFromBoard(game.board);
-  game.m.intItem[1] = 13;
-
-  game.form.UserClickSquare(13);
-
-  EXPECT_EQ(ReadRows(game.board)[0], "OOO.....");
-  EXPECT_EQ(game.board.CountText(kBlack), "0");
-  EXPECT_EQ(game.board.CountText(kWhite), "3");
-  EXPECT_EQ(game.board.MessageText(), text::kWhitePerfect);
-  EXPECT_EQ(game.board.MessageBackground(), kWhiteColour);
-}
-
-// Without the effect white could answer on 35; with 33 turned black it has no move and passes.
-TEST(ItemFlow, AnEffectThatLeavesTheNextSideWithoutAMoveLeadsToAPass) {
-  Game game(kHideDraws);
-  StartTwoPlayer(game, {items::kSquare, items::kSquare, items::kMulti});
-  PlaceRows(game.board, {".OXO....", "........", "..OX....", "........", "........", "........",
-                         "........", "........"});
-  WriteCountsFromBoard(game.board);
-  game.m.intItem[1] = 11;
-
-  game.form.UserClickSquare(11);
-
-  EXPECT_EQ(ReadRows(game.board), (Rows{"XXXO....", "........", "..XX....", "........", "........",
-                                        "........", "........", "........"}));
-  EXPECT_EQ(game.board.MessageText(), text::kWhitePassedBlackTurn);
-  EXPECT_EQ(game.m.intTurn, kBlack);
-  EXPECT_EQ(game.m.intPass, 1);
-}
-
-// The computer (white, level 1) answers 35 with 36, its one square of the first class it
-// looks at, which is a reverse square.
-TEST(ItemFlow, TheComputersStonesFireItemsToo) {
-  Game game(HideThen({0.0}));
-  game.clock.step_ = kPauseStep;
-  game.form.UserSelectCboItem(1, items::kReverse);
-  game.form.UserSelectOptCPU(1);
-  game.form.UserSelectCboCPU(0);
-  game.form.UserClickStart();
-  game.m.intItem[1] = 36;
-
-  game.form.UserClickSquare(35);
-
-  EXPECT_EQ(ReadRows(game.board), (Rows{"........", "........", "....OX..", "...OX...", "...XO...",
-                                        "........", "........", "........"}));
-  EXPECT_EQ(game.board.CountText(kBlack), "3");
-  EXPECT_EQ(game.board.CountText(kWhite), "3");
-  EXPECT_EQ(game.board.MessageText(), text::kBlackTurn);
-  // The computer's 650 ms and the item's two 950 ms.
-  EXPECT_EQ(game.pump.slept, 650 + 1900);
-  EXPECT_EQ(game.scripted.Remaining(), 0u);
 }
 
 }  // namespace

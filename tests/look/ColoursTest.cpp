@@ -188,13 +188,31 @@ TEST_F(WindowLook, SettingsShowTheFocusAndKeepTheirColours) {
   }
 }
 
+// Counts the paints a widget receives.
+class Paints : public QObject {
+ public:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+// A list's popup is mapped before it is painted: on a loaded machine the screen may show the
+// window beneath it, unchanged, for as long as the paint is late.
+constexpr int kPopupTimeoutMs = 30000;
+
 TEST_F(WindowLook, OpenListsShowTheirEntriesOnTheListColour) {
   for (const char* name : kLists) {
     SCOPED_TRACE(name);
     auto* list = w.Find<QComboBox>(name);
+    Paints paints;
+    list->view()->viewport()->installEventFilter(&paints);
     w.Click(name);
     QWidget* popup = list->view()->window();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return popup->isVisible() && paints.count > 0; }, kPopupTimeoutMs));
+    list->view()->viewport()->removeEventFilter(&paints);
     const QImage shot = SettledScreen();
     QAbstractItemView* view = list->view();
     const QPoint origin = view->viewport()->mapToGlobal(QPoint(0, 0));
@@ -214,7 +232,7 @@ TEST_F(WindowLook, OpenListsShowTheirEntriesOnTheListColour) {
     const QString stray = OtherPixels(shot, around, kListBack);
     EXPECT_TRUE(stray.isEmpty()) << Std(stray);
     list->hidePopup();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popup->isVisible(); }, kPopupTimeoutMs));
   }
 }
 

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QComboBox>
-#include <QTest>
 
 #include "Window.h"
 #include "board/Texts.h"
-#include "items/ItemKinds.h"
 
 namespace karu::test {
 namespace {
@@ -53,13 +50,7 @@ struct Moment {
 
 TEST(WindowAccessibility, SquaresCountsAndMessageAreNamedAsTheBoardStandsAfterEveryWrite) {
   Window w;
-  w.Click("optAite(1)");
-  auto* list = w.Find<QComboBox>("cboItem1");
-  list->setFocus();
-  // The last entry, ランダム, then the one above it: リバース.
-  QTest::keyClick(list, Qt::Key_End);
-  QTest::keyClick(list, Qt::Key_Up);
-  ASSERT_EQ(w.form.State().cboItem[0], items::kReverse);
+  ASSERT_NO_FATAL_FAILURE(w.ChooseTwoPersonsWithReverse());
   w.Click("cmdStart");
   // White's answer lands on the item square, which turns every stone.
   w.form.Module().intItem[1] = 34;

@@ -16,7 +16,6 @@
 
 #include "Window.h"
 #include "board/Texts.h"
-#include "items/ItemKinds.h"
 #include "support/PauseCases.h"
 #include "ui/qt/WindowColours.h"
 
@@ -61,16 +60,9 @@ void ChooseSettings(Window& w, Pause pause) {
       ASSERT_TRUE(w.form.State().optCPU[1]);
       break;
     case Pause::kItemMessage:
-    case Pause::kItemApplied: {
-      w.Click("optAite(1)");
-      // The last entry, ランダム, then the one above it: リバース.
-      auto* list = w.Find<QComboBox>("cboItem1");
-      list->setFocus();
-      QTest::keyClick(list, Qt::Key_End);
-      QTest::keyClick(list, Qt::Key_Up);
-      ASSERT_EQ(w.form.State().cboItem[0], items::kReverse);
+    case Pause::kItemApplied:
+      ASSERT_NO_FATAL_FAILURE(w.ChooseTwoPersonsWithReverse());
       break;
-    }
   }
 }
 

@@ -3,8 +3,10 @@
 
 #include "Window.h"
 
+#include <QComboBox>
 #include <QTest>
 
+#include "items/ItemKinds.h"
 #include "support/ShownTexts.h"
 
 namespace karu::test {
@@ -47,6 +49,15 @@ void Window::Click(const QString& name) {
 }
 
 void Window::ClickSquare(int n) { Click(QStringLiteral("lblMasu(%1)").arg(n)); }
+
+void Window::ChooseTwoPersonsWithReverse() {
+  Click("optAite(1)");
+  auto* list = Find<QComboBox>("cboItem1");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_End);
+  QTest::keyClick(list, Qt::Key_Up);
+  ASSERT_EQ(form.State().cboItem[0], items::kReverse);
+}
 
 Rows Window::Shown() {
   Rows rows;

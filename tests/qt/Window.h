@@ -47,6 +47,9 @@ struct Window {
   QPoint SquareCentre(int n) { return Square(n)->geometry().center(); }
   void Click(const QString& name);
   void ClickSquare(int n);
+  // Two persons, and リバース chosen for item square 1 with the keys, as a person chooses it:
+  // the list's last entry, ランダム, then the one above it.
+  void ChooseTwoPersonsWithReverse();
   // The stones as the window shows them, in the notation of the position tables.
   Rows Shown();
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "board/Clock.h"
@@ -41,6 +42,45 @@ class FakePump : public EventPump {
   void Wake() override { ++woken; }
 
   std::deque<std::function<void()>> pending;
+  int processed = 0;
+  std::int64_t slept = 0;
+  int woken = 0;
+};
+
+// Time that passes only while the game waits, as a real event loop and real sleeps pass it. A
+// processing of events waits up to the time asked and returns early, at its moment, when a
+// scheduled event comes; a sleep may wake `earlyMs` before its time (at least 1 ms passes), as
+// a timer rounded to whole milliseconds does.
+class VirtualTime : public Clock, public EventPump {
+ public:
+  explicit VirtualTime(std::int64_t start = 0) : now_(start) {}
+  std::int64_t NowMs() override { return now_; }
+  void ProcessEvents(std::int64_t waitMs) override {
+    ++processed;
+    waits.push_back(waitMs);
+    if (!events.empty() && events.front().first <= now_ + waitMs) {
+      auto [at, action] = std::move(events.front());
+      events.pop_front();
+      if (at > now_) now_ = at;
+      action();
+    } else {
+      now_ += waitMs;
+    }
+  }
+  void Sleep(std::int64_t ms) override {
+    slept += ms;
+    now_ += ms > earlyMs ? ms - earlyMs : 1;
+  }
+  void Wake() override { ++woken; }
+  // An event at the given time, after those already scheduled.
+  void At(std::int64_t at, std::function<void()> action) {
+    events.emplace_back(at, std::move(action));
+  }
+
+  std::int64_t now_;
+  std::int64_t earlyMs = 0;
+  std::deque<std::pair<std::int64_t, std::function<void()>>> events;
+  std::vector<std::int64_t> waits;
   int processed = 0;
   std::int64_t slept = 0;
   int woken = 0;

@@ -155,6 +155,40 @@ TEST(InputDuringPauses, AClickMadeWhileAPauseBlocksIsDropped) {
   }
 }
 
+// Clicks queued one behind the other while the game is idle: a refused click pauses nothing,
+// so the legal click behind it, made at the same moment, is played. Against the computer the
+// two are made after the chain of its answer has ended, and the same holds.
+TEST(InputDuringPauses, ALegalClickQueuedBehindARefusedOneIsPlayed) {
+  for (bool computer : {false, true}) {
+    SCOPED_TRACE(computer ? "against the computer" : "two persons");
+    PersonGame game;
+    Form1& form = game.form;
+    for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::kNone);
+    if (computer) {
+      form.UserSelectOptCPU(1);
+    } else {
+      form.UserSelectOptAite(1);
+    }
+    form.UserClickStart();
+    if (computer) {
+      form.UserClickSquare(35, game.clock.now_);
+      ASSERT_EQ(Stones(game.board), 6);
+    }
+    game.pump.AtTopLevel();
+    const std::int16_t legal = FirstLegal(game.board, form.Module().intTurn);
+    ASSERT_NE(legal, 0);
+    const std::int64_t madeAt = game.clock.now_;
+    const int stones = Stones(game.board);
+
+    form.UserClickSquare(11, madeAt);
+    ASSERT_EQ(game.board.MessageText(), text::kRefused);
+    form.UserClickSquare(legal, madeAt);
+
+    EXPECT_TRUE(game.board.HasStone(legal));
+    EXPECT_GT(Stones(game.board), stones);
+  }
+}
+
 // An auto-clicker's backlog: retry and start by turns, all delivered by the one processing call
 // of the computer's opening pause. Each start waits for the abandoned pause to return and then
 // starts its game from the top level, and the next retry ends that game's opening: handlers nest
