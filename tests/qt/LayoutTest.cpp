@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -215,7 +216,9 @@ struct FontCase {
   bool italic;
 };
 
-TEST(WindowLayout, FontsNameTheirFaceThenItsTwinAndResolveToAJapaneseFace) {
+// Each font names the one family that draws it: the named face where the system has it, else its
+// twin.
+TEST(WindowLayout, FontsNameTheirFaceOrElseItsTwinAndResolveToIt) {
   Window w;
   const char* gothic = shown::kFontGothic;
   const FontCase cases[] = {
@@ -233,9 +236,8 @@ TEST(WindowLayout, FontsNameTheirFaceThenItsTwinAndResolveToAJapaneseFace) {
   };
   for (const FontCase& c : cases) {
     const QFont font = w.Find<QWidget>(c.name)->font();
-    ASSERT_GE(font.families().size(), 2) << c.name;
-    EXPECT_EQ(font.families()[0], Q(c.face)) << c.name;
-    EXPECT_EQ(font.families()[1], c.twin) << c.name;
+    const QString expected = QFontDatabase::hasFamily(Q(c.face)) ? Q(c.face) : QString(c.twin);
+    EXPECT_EQ(font.families(), QStringList{expected}) << c.name;
     EXPECT_EQ(font.pixelSize(), c.pixelSize) << c.name;
     EXPECT_EQ(font.bold(), c.bold) << c.name;
     EXPECT_EQ(font.italic(), c.italic) << c.name;
