@@ -99,6 +99,8 @@ QString IndexedName(const char* name, int index) {
 void Form1View::BuildControls() {
   setObjectName("Form1");
   setWindowTitle(Text(text::kCaption));
+  // The window's own icon and no application-wide one, which the native window would draw in
+  // every size a second time as it is made.
   setWindowIcon(AppIcon());
   // A fixed single border with only the close box: no resizing, no minimise or maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
