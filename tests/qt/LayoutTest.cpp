@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -80,6 +81,18 @@ TEST(WindowLayout, FixedSizeWithOnlyTheCloseBoxCentredOnTheScreen) {
   const QPoint offCentre =
       w.view.frameGeometry().center() - w.view.screen()->availableGeometry().center();
   EXPECT_LE(offCentre.manhattanLength(), 1);
+}
+
+// The style's pictures are PNG, the toolkit's own format: drawing the window loads no plugin of
+// another image format.
+TEST(WindowLayout, DrawnWithoutImageFormatPlugins) {
+  Window w;
+  const QImage drawn = w.view.grab().toImage();
+  ASSERT_FALSE(drawn.isNull());
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QString mapped = QString::fromLocal8Bit(maps.readAll());
+  EXPECT_FALSE(mapped.contains(QLatin1String("/imageformats/"))) << mapped.toStdString();
 }
 
 QString CaptionOf(QWidget* widget) {
