@@ -34,6 +34,7 @@
 #   --lab       the engine tool that picks the person's moves (default: beside PROGRAM)
 #   --baseline  another build of the game, measured in the same runs (e.g. the one before a change)
 #   --bus       without the accessibility bus, with it, or both (default both)
+#   --raw DIR   keeps each launch's figures there, one file for each program and way
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -43,6 +44,7 @@ runs=9
 games=1
 lab=
 buses=both
+raw=
 
 die() {
   echo "measure-program: $*" >&2
@@ -56,6 +58,7 @@ while (($#)); do
     --lab) lab=${2:?--lab needs a path}; shift 2 ;;
     --baseline) baseline=${2:?--baseline needs a path}; shift 2 ;;
     --bus) buses=${2:?--bus needs plain, a11y or both}; shift 2 ;;
+    --raw) raw=${2:?--raw needs a folder}; shift 2 ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     -*) die "unknown option $1" ;;
     *) program=$1; shift ;;
@@ -290,6 +293,13 @@ for game in $(seq "$games"); do
   echo "game $game of $games..." >&2
   measure_game
 done
+
+if [[ -n $raw ]]; then
+  mkdir -p "$raw"
+  for mode in "${modes[@]}"; do
+    for name in "${names[@]}"; do cp "$work/$mode.$name" "$raw/$mode.$name"; done
+  done
+fi
 
 column_median() { awk -v c="$1" '{ print $c }' "$2" | median; }
 # The median of each run's own ratio of a column: the file given against the floor's.
