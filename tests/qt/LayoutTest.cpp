@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFontDatabase>
@@ -93,6 +94,26 @@ TEST(WindowLayout, DrawnWithoutImageFormatPlugins) {
   ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
   const QString mapped = QString::fromLocal8Bit(maps.readAll());
   EXPECT_FALSE(mapped.contains(QLatin1String("/imageformats/"))) << mapped.toStdString();
+}
+
+// A list's pop-up is made the first time it opens, with the list's font, entries and colours,
+// not while the window is built.
+TEST(WindowLayout, ListsMakeTheirPopUpWhenFirstOpenedInTheirOwnFont) {
+  Window w;
+  w.view.show();
+  for (const char* name : {"cboCPU", "cboItem1", "cboItem2", "cboItem3"}) {
+    auto* list = w.Find<QComboBox>(name);
+    EXPECT_EQ(list->findChild<QAbstractItemView*>(), nullptr) << name;
+    list->showPopup();
+    auto* view = list->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr) << name;
+    EXPECT_TRUE(view->window()->isVisible()) << name;
+    EXPECT_EQ(view->font().families(), list->font().families()) << name;
+    EXPECT_EQ(view->font().pixelSize(), 16) << name;
+    EXPECT_EQ(view->viewport()->font(), view->font()) << name;
+    EXPECT_EQ(view->model()->rowCount(), list->count()) << name;
+    list->hidePopup();
+  }
 }
 
 QString CaptionOf(QWidget* widget) {
