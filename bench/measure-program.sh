@@ -234,7 +234,7 @@ measure_game() {
   board=$(read_board)
   [[ $board == "$opening" ]] || die "cannot read the board from the window (read $board)"
   local c0 t0 moves=0 waits=0
-  c0=$(cpu_ticks "$game_pid")
+  c0=$(cpu_ns "$game_pid")
   t0=$(now_ns)
   click "${cmd_start[@]}"
   while :; do
@@ -251,9 +251,9 @@ measure_game() {
     click_square "$move"
   done
   local wall=$(($(now_ns) - t0))
-  local ticks=$(($(cpu_ticks "$game_pid") - c0))
-  echo "$(share "$ticks" "$wall") $((wall / 1000000))" >>"$work/game"
-  echo "  game: $(share "$ticks" "$wall")% of a core over $((wall / 1000000)) ms" >&2
+  local cpu=$(($(cpu_ns "$game_pid") - c0))
+  echo "$(share "$cpu" "$wall") $((wall / 1000000))" >>"$work/game"
+  echo "  game: $(share "$cpu" "$wall")% of a core over $((wall / 1000000)) ms" >&2
   click "${cmd_end[@]}"
   wait_exit 2000 || stop_program
 }
@@ -288,18 +288,18 @@ for run in $(seq "$runs"); do
     done
   done
 done
-: >"$work/game"
-for game in $(seq "$games"); do
-  echo "game $game of $games..." >&2
-  measure_game
-done
-
 if [[ -n $raw ]]; then
   mkdir -p "$raw"
   for mode in "${modes[@]}"; do
     for name in "${names[@]}"; do cp "$work/$mode.$name" "$raw/$mode.$name"; done
   done
 fi
+
+: >"$work/game"
+for game in $(seq "$games"); do
+  echo "game $game of $games..." >&2
+  measure_game
+done
 
 column_median() { awk -v c="$1" '{ print $c }' "$2" | median; }
 # The median of each run's own ratio of a column: the file given against the floor's.
