@@ -1,30 +1,50 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Whole-program figures of カルネドラ, measured under a virtual X server side by side with a
-# minimal Qt 6 Widgets program that this script builds (one fixed-size window with a label):
-#   - time from launch until the window is mapped,
-#   - peak memory (VmHWM) after start-up and an idle spell,
-#   - CPU time while idle for 5 s,
-#   - CPU time across a whole game against the computer with the real pauses (the game only),
-# CPU as a share of one core over the wall time. Prints the median of several runs.
+# Whole-program figures of カルネドラ, measured under a virtual X server side by side with the
+# floor: a bare Qt 6 Widgets window with one Japanese label, which this script builds as a
+# Release program. Each launch runs in a private session bus of its own, and is measured:
+#   - time from the program's start (its exec) until its window is mapped,
+#   - start-up CPU: user plus system time of all its threads until the window is mapped, and
+#     until it has settled 1 s later (the first frame and whatever start-up left for later),
+#   - page faults until the window is mapped,
+#   - shared libraries mapped, and peak memory (VmHWM), after start-up and an idle spell,
+#   - CPU time while idle for 5 s, as a share of one core,
+# and, for the game only, the CPU across a whole game against the computer with the real pauses.
+#
+# The launches interleave, after one unmeasured warm-up launch of each program: every run
+# starts each program once, in an order that turns from run to run, so that the load of a busy
+# machine falls on all of them alike. Each figure is printed as the median of the runs; a ratio
+# is the median of each run's own ratio against the floor.
+#
+# With the accessibility bus (the default measures both ways), the program's session bus starts
+# the desktop's accessibility bus and its registry before the program is started, and the
+# program is told to bridge to it (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), as under a screen reader.
 #
 # The game is played as a person would: the script clicks the start button, reads the board
 # from the window's pixels, lets `karunedora-lab choose 1` pick one of white's legal squares and
 # clicks it, until neither side can move. The computer plays black at the window's default level.
 #
 # usage: bench/measure-program.sh [PROGRAM] [--runs N] [--games N] [--lab PATH]
-#   PROGRAM  the game (default: build/default/bin/karunedora)
-#   --runs   launches of each program for start-up, memory and idle CPU (default 5)
-#   --games  whole games for the CPU across a game (default 1; 0 skips them)
-#   --lab    the engine tool that picks the person's moves (default: beside PROGRAM)
+#                                 [--baseline PROGRAM] [--bus plain|a11y|both]
+#   PROGRAM     the game (default: build/default/bin/karunedora; a Release build gives the
+#               figures that count: cmake --preset play)
+#   --runs      launches of each program in each way (default 9)
+#   --games     whole games for the CPU across a game (default 1; 0 skips them)
+#   --lab       the engine tool that picks the person's moves (default: beside PROGRAM)
+#   --baseline  another build of the game, measured in the same runs (e.g. the one before a change)
+#   --bus       without the accessibility bus, with it, or both (default both)
+#   --raw DIR   keeps each launch's figures there, one file for each program and way
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=$root/build/default/bin/karunedora
-runs=5
+baseline=
+runs=9
 games=1
 lab=
+buses=both
+raw=
 
 die() {
   echo "measure-program: $*" >&2
@@ -36,6 +56,9 @@ while (($#)); do
     --runs) runs=${2:?--runs needs a number}; shift 2 ;;
     --games) games=${2:?--games needs a number}; shift 2 ;;
     --lab) lab=${2:?--lab needs a path}; shift 2 ;;
+    --baseline) baseline=${2:?--baseline needs a path}; shift 2 ;;
+    --bus) buses=${2:?--bus needs plain, a11y or both}; shift 2 ;;
+    --raw) raw=${2:?--raw needs a folder}; shift 2 ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     -*) die "unknown option $1" ;;
     *) program=$1; shift ;;
@@ -43,23 +66,33 @@ while (($#)); do
 done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || die "--runs must be a whole number from 1"
 [[ $games =~ ^[0-9]+$ ]] || die "--games must be a whole number"
+case $buses in
+  plain) modes=(plain) ;;
+  a11y) modes=(a11y) ;;
+  both) modes=(plain a11y) ;;
+  *) die "--bus must be plain, a11y or both" ;;
+esac
 program=$(realpath "$program" 2>/dev/null) || die "no program at the given path"
 [[ -x $program ]] || die "$program is not an executable (build the karunedora target first)"
+if [[ -n $baseline ]]; then
+  baseline=$(realpath "$baseline" 2>/dev/null) || die "no baseline program at the given path"
+  [[ -x $baseline ]] || die "$baseline is not an executable"
+fi
 lab=${lab:-$(dirname "$program")/karunedora-lab}
 if ((games > 0)); then
   [[ -x $lab ]] || die "no engine tool at $lab (build karunedora-lab, or pass --lab)"
 fi
-for tool in Xvfb xdotool import convert cmake; do
+for tool in Xvfb xdotool import convert cmake dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || die "$tool is missing: run scripts/setup.sh"
 done
 
 # The end-to-end tests' own display start, launch, clicks and board reading; it cleans up at exit.
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 source "$root/tests/e2e/lib.sh"
 
-# --- the minimal program ---------------------------------------------------------------------
-mkdir -p "$work/minimal"
-cat >"$work/minimal/main.cpp" <<'EOF'
+# --- the floor -------------------------------------------------------------------------------
+mkdir -p "$work/floor"
+cat >"$work/floor/main.cpp" <<'EOF'
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -68,59 +101,102 @@ cat >"$work/minimal/main.cpp" <<'EOF'
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
-  window.setWindowTitle("minimal");
+  window.setWindowTitle("floor");
   window.setFixedSize(559, 414);
   // The game's orange, by which a launch knows the first frame is painted.
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, QColor(255, 128, 0));
   window.setPalette(palette);
   window.setAutoFillBackground(true);
-  QLabel label("カルネドラ", &window);
+  QLabel label(QString::fromUtf8("カルネドラ"), &window);
   label.move(16, 16);
   window.show();
   return app.exec();
 }
 EOF
-cat >"$work/minimal/CMakeLists.txt" <<'EOF'
+cat >"$work/floor/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.16)
-project(minimal LANGUAGES CXX)
+project(floor LANGUAGES CXX)
 set(CMAKE_CXX_STANDARD 17)
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-add_executable(minimal main.cpp)
-target_link_libraries(minimal PRIVATE Qt6::Widgets)
+add_executable(floor main.cpp)
+target_link_libraries(floor PRIVATE Qt6::Widgets)
 EOF
-echo "building the minimal Qt program..." >&2
-cmake -S "$work/minimal" -B "$work/minimal/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$work/minimal/build" >/dev/null
-minimal=$work/minimal/build/minimal
+echo "building the floor program..." >&2
+cmake -S "$work/floor" -B "$work/floor/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/floor/build" >/dev/null
+floor=$work/floor/build/floor
+
+# Runs inside the launch's session bus, as the process that becomes the program: it starts the
+# accessibility bus when asked, notes its own CPU time, page faults and the time, then becomes
+# the program, so that what the program costs is counted from its exec on.
+cat >"$work/become" <<'EOF'
+#!/bin/sh
+set -eu
+if [ "$1" = a11y ]; then
+  address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress)
+  address=$(echo $address)
+  dbus-send --bus="$address" --print-reply --dest=org.a11y.atspi.Registry \
+    /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping >/dev/null
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
+shift
+read -r ns _ </proc/$$/schedstat
+read -r stat </proc/$$/stat
+echo "$(date +%s%N) $ns $(echo "$stat" | awk '{ print $10 + $12 }')" >"$XDG_RUNTIME_DIR/became"
+exec "$@"
+EOF
+chmod +x "$work/become"
 
 # --- the X server ----------------------------------------------------------------------------
 start_x
 
-ticks_per_second=$(getconf CLK_TCK)
-
-# User plus system CPU time of a process, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-
 now_ns() { date +%s%N; }
 
-# Percent of one core: ticks over a wall time in nanoseconds.
-share() { awk -v t="$1" -v hz="$ticks_per_second" -v ns="$2" 'BEGIN { printf "%.2f", 100 * t / hz / (ns / 1e9) }'; }
+# CPU time of all the process's threads, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { print t + 0 }'; }
+# Minor plus major page faults of the process.
+faults() { awk '{ sub(/^.*\) /, ""); print $8 + $10 }' "/proc/$1/stat"; }
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+libraries() { awk '$6 ~ /\.so/ { print $6 }' "/proc/$1/maps" | sort -u | wc -l; }
+
+# Percent of one core: nanoseconds of CPU over nanoseconds of wall time.
+share() { awk -v c="$1" -v w="$2" 'BEGIN { printf "%.2f", 100 * c / w }'; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# One launch: start-up, then 1 s to settle and 5 s idle. Appends "mapped_ms peak_kb idle_percent".
+# One launch: start-up until mapped, 1 s to settle, 5 s idle. Appends to the file given
+# "mapped_ms cpu_mapped_ms cpu_settled_ms faults peak_kb libraries idle_percent".
+#   measure_launch plain|a11y PROGRAM FILE
 measure_launch() {
-  launch "$1"
+  rm -f "$work/became"
+  start_program "$work/become" "$1" "$2"
+  local deadline=$(($(now_ns) + 60000000000)) mapped_at cpu_mapped faults_mapped
+  until window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1) &&
+    [ -n "$window" ]; do
+    if [ "$(now_ns)" -gt "$deadline" ] || [ -s "$work/status" ]; then
+      fail "no window appeared; program output: $(cat "$work/game.log")"
+    fi
+    sleep 0.002
+  done
+  mapped_at=$(now_ns)
+  cpu_mapped=$(cpu_ns "$game_pid")
+  faults_mapped=$(faults "$game_pid")
+  local became_at became_cpu became_faults
+  read -r became_at became_cpu became_faults <"$work/became"
+  wait_for "the first frame" 10000 first_frame_painted
   sleep 1
-  local c0 t0
-  c0=$(cpu_ticks "$game_pid")
+  local cpu_settled
+  cpu_settled=$(cpu_ns "$game_pid")
+  local c0 t0 idle
+  c0=$(cpu_ns "$game_pid")
   t0=$(now_ns)
   sleep 5
-  local idle
-  idle=$(share $(($(cpu_ticks "$game_pid") - c0)) $(($(now_ns) - t0)))
-  echo "$mapped_ms $(peak_kb "$game_pid") $idle" >>"$2"
+  idle=$(share $(($(cpu_ns "$game_pid") - c0)) $(($(now_ns) - t0)))
+  echo "$(((mapped_at - became_at) / 1000000)) $(((cpu_mapped - became_cpu) / 1000000))" \
+    "$(((cpu_settled - became_cpu) / 1000000)) $((faults_mapped - became_faults))" \
+    "$(peak_kb "$game_pid") $(libraries "$game_pid") $idle" >>"$3"
   stop_program
 }
 
@@ -158,7 +234,7 @@ measure_game() {
   board=$(read_board)
   [[ $board == "$opening" ]] || die "cannot read the board from the window (read $board)"
   local c0 t0 moves=0 waits=0
-  c0=$(cpu_ticks "$game_pid")
+  c0=$(cpu_ns "$game_pid")
   t0=$(now_ns)
   click "${cmd_start[@]}"
   while :; do
@@ -175,24 +251,50 @@ measure_game() {
     click_square "$move"
   done
   local wall=$(($(now_ns) - t0))
-  local ticks=$(($(cpu_ticks "$game_pid") - c0))
-  echo "$(share "$ticks" "$wall") $((wall / 1000000))" >>"$work/game"
-  echo "  game: $(share "$ticks" "$wall")% of a core over $((wall / 1000000)) ms" >&2
+  local cpu=$(($(cpu_ns "$game_pid") - c0))
+  echo "$(share "$cpu" "$wall") $((wall / 1000000))" >>"$work/game"
+  echo "  game: $(share "$cpu" "$wall")% of a core over $((wall / 1000000)) ms" >&2
   click "${cmd_end[@]}"
   wait_exit 2000 || stop_program
 }
 
 # --- runs ------------------------------------------------------------------------------------
-# One launch of each first, unmeasured, so that font caches and the like are warm for both.
-launch "$program"; stop_program
-launch "$minimal"; stop_program
-: >"$work/real"
-: >"$work/minimal.txt"
+names=(karunedora)
+programs=("$program")
+if [[ -n $baseline ]]; then
+  names+=(baseline)
+  programs+=("$baseline")
+fi
+names+=(floor)
+programs+=("$floor")
+count=${#programs[@]}
+
+# One launch of each first, unmeasured, so that font caches and the like are warm for all.
+for mode in "${modes[@]}"; do
+  for i in "${!programs[@]}"; do
+    # The accessibility registry tells of its start on the output of whoever started the bus.
+    measure_launch "$mode" "${programs[$i]}" "$work/warm-up" >/dev/null
+  done
+done
+for mode in "${modes[@]}"; do
+  for name in "${names[@]}"; do : >"$work/$mode.$name"; done
+done
 for run in $(seq "$runs"); do
   echo "run $run of $runs..." >&2
-  measure_launch "$program" "$work/real"
-  measure_launch "$minimal" "$work/minimal.txt"
+  for mode in "${modes[@]}"; do
+    for step in $(seq 0 $((count - 1))); do
+      i=$(((run + step) % count))
+      measure_launch "$mode" "${programs[$i]}" "$work/$mode.${names[$i]}" >/dev/null
+    done
+  done
 done
+if [[ -n $raw ]]; then
+  mkdir -p "$raw"
+  for mode in "${modes[@]}"; do
+    for name in "${names[@]}"; do cp "$work/$mode.$name" "$raw/$mode.$name"; done
+  done
+fi
+
 : >"$work/game"
 for game in $(seq "$games"); do
   echo "game $game of $games..." >&2
@@ -200,21 +302,42 @@ for game in $(seq "$games"); do
 done
 
 column_median() { awk -v c="$1" '{ print $c }' "$2" | median; }
-real_mapped=$(column_median 1 "$work/real")
-mini_mapped=$(column_median 1 "$work/minimal.txt")
-real_peak=$(column_median 2 "$work/real")
-mini_peak=$(column_median 2 "$work/minimal.txt")
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+# The median of each run's own ratio of a column: the file given against the floor's.
+ratio_median() {
+  paste -d' ' <(awk -v c="$1" '{ print $c }' "$2") <(awk -v c="$1" '{ print $c }' "$3") |
+    awk '{ print ($2 > 0 ? $1 / $2 : 0) }' | median | awk '{ printf "%.2f", $1 }'
+}
 
-echo "medians of $runs runs (karunedora: $program)"
-printf '%-28s %12s %12s %8s\n' "" karunedora "minimal Qt" ratio
-printf '%-28s %12s %12s %8s\n' "window mapped (ms)" "$real_mapped" "$mini_mapped" \
-  "$(ratio "$real_mapped" "$mini_mapped")"
-printf '%-28s %12.1f %12.1f %8s\n' "peak memory (MiB)" "$(awk -v k="$real_peak" 'BEGIN { print k / 1024 }')" \
-  "$(awk -v k="$mini_peak" 'BEGIN { print k / 1024 }')" "$(ratio "$real_peak" "$mini_peak")"
-printf '%-28s %12s %12s\n' "idle CPU, 5 s (% of a core)" "$(column_median 3 "$work/real")" \
-  "$(column_median 3 "$work/minimal.txt")"
+rows=("window mapped (ms)" "start-up CPU to mapped (ms)" "CPU to settled, +1 s (ms)"
+  "page faults to mapped" "peak memory (MiB)" "libraries mapped" "idle CPU, 5 s (% of a core)")
+for mode in "${modes[@]}"; do
+  echo
+  if [[ $mode == a11y ]]; then
+    echo "with the accessibility bus: medians of $runs runs (karunedora: $program)"
+  else
+    echo "without the accessibility bus: medians of $runs runs (karunedora: $program)"
+  fi
+  header=$(printf '%-30s' "")
+  for name in "${names[@]}"; do header+=$(printf ' %11s' "$name"); done
+  for name in "${names[@]::count-1}"; do header+=$(printf ' %11s' "$name/floor"); done
+  echo "$header"
+  for column in 1 2 3 4 5 6 7; do
+    line=$(printf '%-30s' "${rows[$((column - 1))]}")
+    for name in "${names[@]}"; do
+      value=$(column_median "$column" "$work/$mode.$name")
+      ((column == 5)) && value=$(awk -v k="$value" 'BEGIN { printf "%.1f", k / 1024 }')
+      line+=$(printf ' %11s' "$value")
+    done
+    if ((column < 7)); then
+      for name in "${names[@]::count-1}"; do
+        line+=$(printf ' %11s' "$(ratio_median "$column" "$work/$mode.$name" "$work/$mode.floor")")
+      done
+    fi
+    echo "$line"
+  done
+done
 if ((games > 0)); then
-  printf '%-28s %12s %12s   (median of %d, %s ms each)\n' "game CPU (% of a core)" \
-    "$(column_median 1 "$work/game")" - "$games" "$(column_median 2 "$work/game")"
+  echo
+  printf '%-30s %11s   (median of %d, %s ms each)\n' "game CPU (% of a core)" \
+    "$(column_median 1 "$work/game")" "$games" "$(column_median 2 "$work/game")"
 fi

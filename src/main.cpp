@@ -12,7 +12,6 @@
 #include "board/Random.h"
 #include "board/Trace.h"
 #include "ui/Form1.h"
-#include "ui/qt/AppIcon.h"
 #include "ui/qt/DesktopWindow.h"
 #include "ui/qt/Form1View.h"
 #include "ui/qt/QtPump.h"
@@ -34,7 +33,6 @@ int main() {
   QApplication app(count, arguments);
   guard.Started();
   karu::qt::WarnWithoutJapaneseFonts();
-  QApplication::setWindowIcon(karu::qt::AppIcon());
   // Lets the desktop match the running window to its launcher entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(KARU_APP_ID));
 

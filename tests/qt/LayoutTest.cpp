@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -79,6 +82,38 @@ TEST(WindowLayout, FixedSizeWithOnlyTheCloseBoxCentredOnTheScreen) {
   const QPoint offCentre =
       w.view.frameGeometry().center() - w.view.screen()->availableGeometry().center();
   EXPECT_LE(offCentre.manhattanLength(), 1);
+}
+
+// The style's pictures are PNG, the toolkit's own format: drawing the window loads no plugin of
+// another image format.
+TEST(WindowLayout, DrawnWithoutImageFormatPlugins) {
+  Window w;
+  const QImage drawn = w.view.grab().toImage();
+  ASSERT_FALSE(drawn.isNull());
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QString mapped = QString::fromLocal8Bit(maps.readAll());
+  EXPECT_FALSE(mapped.contains(QLatin1String("/imageformats/"))) << mapped.toStdString();
+}
+
+// A list's pop-up is made the first time it opens, with the list's font, entries and colours,
+// not while the window is built.
+TEST(WindowLayout, ListsMakeTheirPopUpWhenFirstOpenedInTheirOwnFont) {
+  Window w;
+  w.view.show();
+  for (const char* name : {"cboCPU", "cboItem1", "cboItem2", "cboItem3"}) {
+    auto* list = w.Find<QComboBox>(name);
+    EXPECT_EQ(list->findChild<QAbstractItemView*>(), nullptr) << name;
+    list->showPopup();
+    auto* view = list->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr) << name;
+    EXPECT_TRUE(view->window()->isVisible()) << name;
+    EXPECT_EQ(view->font().families(), list->font().families()) << name;
+    EXPECT_EQ(view->font().pixelSize(), 16) << name;
+    EXPECT_EQ(view->viewport()->font(), view->font()) << name;
+    EXPECT_EQ(view->model()->rowCount(), list->count()) << name;
+    list->hidePopup();
+  }
 }
 
 QString CaptionOf(QWidget* widget) {
@@ -215,7 +250,9 @@ struct FontCase {
   bool italic;
 };
 
-TEST(WindowLayout, FontsNameTheirFaceThenItsTwinAndResolveToAJapaneseFace) {
+// Each font names the one family that draws it: the named face where the system has it, else its
+// twin.
+TEST(WindowLayout, FontsNameTheirFaceOrElseItsTwinAndResolveToIt) {
   Window w;
   const char* gothic = shown::kFontGothic;
   const FontCase cases[] = {
@@ -233,9 +270,8 @@ TEST(WindowLayout, FontsNameTheirFaceThenItsTwinAndResolveToAJapaneseFace) {
   };
   for (const FontCase& c : cases) {
     const QFont font = w.Find<QWidget>(c.name)->font();
-    ASSERT_GE(font.families().size(), 2) << c.name;
-    EXPECT_EQ(font.families()[0], Q(c.face)) << c.name;
-    EXPECT_EQ(font.families()[1], c.twin) << c.name;
+    const QString expected = QFontDatabase::hasFamily(Q(c.face)) ? Q(c.face) : QString(c.twin);
+    EXPECT_EQ(font.families(), QStringList{expected}) << c.name;
     EXPECT_EQ(font.pixelSize(), c.pixelSize) << c.name;
     EXPECT_EQ(font.bold(), c.bold) << c.name;
     EXPECT_EQ(font.italic(), c.italic) << c.name;

@@ -91,9 +91,13 @@ void Form1View::SquareChanged(int n) {
   const LiveBoard& board = form_.Board();
   SquareLabel* square = lblMasu_[n];
   square->setText(Text(board.Caption(n)));
-  QPalette palette = square->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(board.TextColour(n)));
-  square->setPalette(palette);
+  // A square keeps its palette while its text colour stays: most writes change only the caption.
+  const QColor text = ToQColor(board.TextColour(n));
+  if (square->palette().color(QPalette::WindowText) != text) {
+    QPalette palette = square->palette();
+    palette.setColor(QPalette::WindowText, text);
+    square->setPalette(palette);
+  }
   SetAccessibleNameIfChanged(square, SquareAccessibleName(n, board.Read(n)));
 }
 

@@ -11,6 +11,7 @@
 
 #include "board/Texts.h"
 #include "ui/qt/AppIcon.h"
+#include "ui/qt/DropDownList.h"
 #include "ui/qt/Form1View.h"
 #include "ui/qt/SquareLabel.h"
 #include "ui/qt/WindowColours.h"
@@ -77,7 +78,7 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const char* capti
 // A drop-down list that only offers its entries: nothing can be typed into it.
 QComboBox* MakeList(QWidget* parent, const QString& name, const char* const* entries, int count,
                     const Placement& place) {
-  auto* list = new QComboBox(parent);
+  auto* list = new DropDownList(parent);
   list->setObjectName(name);
   list->setEditable(false);
   for (int i = 0; i < count; ++i) list->addItem(Text(entries[i]));
@@ -99,6 +100,8 @@ QString IndexedName(const char* name, int index) {
 void Form1View::BuildControls() {
   setObjectName("Form1");
   setWindowTitle(Text(text::kCaption));
+  // The window's own icon and no application-wide one, which the native window would draw in
+  // every size a second time as it is made.
   setWindowIcon(AppIcon());
   // A fixed single border with only the close box: no resizing, no minimise or maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
