@@ -9,9 +9,13 @@
 #include <QGroupBox>
 #include <QInputEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
+#include <QtMath>
+#include <algorithm>
 
 #include "ui/qt/BoardAccessibility.h"
 #include "ui/qt/QtPump.h"
@@ -108,7 +112,52 @@ void Form1View::MessageChanged() {
   AnnounceStatus(lblMsg_);
 }
 
+// At a scale factor above 1 a pointer position lies inside a pixel of the window, and the
+// toolkit hands it to the widget under the nearest pixel: a click on the last half pixel of a
+// control's rectangle would reach the frame or the form beside it. Such a click goes to the
+// control under the pixel it falls on, press, moves and release alike.
+bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+    return false;
+  }
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  // The window's own event still holds the position as exact as the window system gave it.
+  if (watched == static_cast<QObject*>(windowHandle())) {
+    pointerInWindow_ = mouse->position();
+    return false;
+  }
+  auto* container = qobject_cast<QWidget*>(watched);
+  if (container != this && container != fraSettei_ && container != fraCom_) return false;
+  const QPoint pixel =
+      container->mapFrom(this, QPoint(qFloor(pointerInWindow_.x()), qFloor(pointerInWindow_.y())));
+  QWidget* control = pressedControl_;
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    control = container->childAt(pixel);
+    const bool isControl =
+        std::find(focusOrder_.begin(), focusOrder_.end(), control) != focusOrder_.end();
+    if (!isControl || control == container->childAt(mouse->position().toPoint()) ||
+        !control->isEnabled()) {
+      return false;
+    }
+    pressedControl_ = control;
+    if (control->focusPolicy() & Qt::ClickFocus) control->setFocus(Qt::MouseFocusReason);
+  }
+  if (control == nullptr || control == container) return false;
+  if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) {
+    pressedControl_ = nullptr;
+  }
+  const QPointF inside = control->mapFrom(container, QPointF(pixel));
+  QMouseEvent handed(type, inside, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                     mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+  handed.setTimestamp(mouse->timestamp());
+  QCoreApplication::sendEvent(control, &handed);
+  return true;
+}
+
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
+  if (ToControlUnderPointer(watched, event)) return true;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       lastPressMadeAt_ = form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp());

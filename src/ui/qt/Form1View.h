@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -49,6 +50,8 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   void CountsChanged() override;
   void MessageChanged() override;
 
+  // Mouse input that reached a container of the controls instead of the control it falls on.
+  bool ToControlUnderPointer(QObject* watched, QEvent* event);
   void SquarePressed(int n);
   void SquareClicked(int n);
 
@@ -77,6 +80,10 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // The square whose press may complete a click; 0 when none; and when that press was made.
   int pressedSquare_ = 0;
   std::int64_t pressMadeAt_ = 0;
+  // The control that a press falling on it was handed to; the rest of that click follows it.
+  QPointer<QWidget> pressedControl_;
+  // Where the latest mouse event reached the window, in its own fractions of a pixel.
+  QPointF pointerInWindow_;
   // When the latest mouse press of the window was made, on the game clock.
   std::int64_t lastPressMadeAt_ = 0;
 };
