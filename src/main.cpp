@@ -23,6 +23,7 @@ int main() {
   std::setlocale(LC_ALL, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") qputenv("LC_ALL", "C.UTF-8");
   karu::qt::ChoosePlatform();
+  karu::qt::NoSessionBusAutolaunch();
 
   // The game takes no command line: the toolkit is handed none of the program's arguments, so
   // its own options (another platform, a style sheet, a title) cannot change the window.
