@@ -45,6 +45,7 @@ int main() {
   karu::Form1 form(board, random, clock, pump);
   // Unloading ends every event loop; the handlers still running then return one by one.
   karu::qt::Form1View view(form, pump, [] { QCoreApplication::quit(); });
+  view.KeepUpWithFloods();
   karu::qt::FitToWindowSystem(view);
   form.Load();
   view.show();

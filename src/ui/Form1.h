@@ -65,6 +65,10 @@ class Form1 : public Controls {
   //   then, and nobody plays blind on a position they never saw.
   // - Input that arrives while an abandoned pause returns waits, in its order, for the top level
   //   or for the next pause that processes events, as if it came from the window system then.
+  // - While the window works off a backlog of input the window system queued for it (see
+  //   HoldInput), every input but a square click, End and the close box waits, in its order.
+  //   End and the close box end the program at once; a square click runs after what waits.
+  // What waits is kept short: input that a later one makes moot is dropped (see Wait).
   // So a handler running inside a pause never pauses itself: handlers of input nest at most two
   // deep and pauses one deep, however fast the input comes.
   void Take(const UserInput& input);
@@ -80,6 +84,9 @@ class Form1 : public Controls {
     Take(MakeInput(UserInput::Kind::kCboItem, item, index));
   }
 
+  // The window is behind its input (true) or has caught up (false); what waited runs then, or
+  // at the next pause that processes events.
+  void HoldInput(bool hold);
   // When the input event stamped `stamp` by the window system was made, on the game clock; an
   // event without a stamp (0) counts as made now. Each event told here sharpens the reading.
   std::int64_t InputMadeAt(std::uint64_t stamp);
@@ -122,10 +129,16 @@ class Form1 : public Controls {
   };
 
   void Changed();
+  // Queues input that waits for the top level or the next pause. What a later input in the
+  // queue makes moot is dropped, so the queue stays short however fast input comes, and an end
+  // of the program waits behind nothing.
+  void Wait(const UserInput& input);
   void Run(const UserInput& input);
   // Runs waiting input until it abandons the pause that asked; true when nothing waits any
   // more and that pause goes on.
   bool RunWaiting();
+  // Runs what waits, at the top level.
+  void RunWaitingAtTop();
 
   Form1Controls controls_;
   InputPump pump_;
@@ -138,6 +151,7 @@ class Form1 : public Controls {
   std::int64_t chainEndMs_ = INT64_MIN;
   Form1Observer* observer_ = nullptr;
   bool unloaded_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace karu

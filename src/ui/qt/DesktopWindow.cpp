@@ -64,6 +64,10 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
         motifHints_(Atom(connection, "_MOTIF_WM_HINTS")) {
     WriteMotifHints();
     QCoreApplication::instance()->installNativeEventFilter(this);
+    // The new window takes the focus as it opens, as a window manager would give it, and with no
+    // manager too: the toolkit asks the display for the focus again, and waits for its answer,
+    // at every mouse press on a window without it.
+    window.windowHandle()->requestActivate();
   }
   ~X11Window() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 

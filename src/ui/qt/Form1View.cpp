@@ -44,6 +44,9 @@ Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded
   CountsChanged();
   MessageChanged();
   CentreOnScreen();
+  caughtUp_.setSingleShot(true);
+  caughtUp_.setTimerType(Qt::PreciseTimer);
+  connect(&caughtUp_, &QTimer::timeout, this, [this] { CaughtUpYet(); });
   // Every input event passes here first, so its time is known when a click needs it.
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -156,11 +159,42 @@ bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
   return true;
 }
 
+// While the window works off input that the window system queued for it some time ago (an
+// auto-clicker's flood), every start and retry would repaint it, each paint waiting on the
+// display, and run the game's handlers: the program would fall ever further behind its input,
+// holding all of it. Then the form keeps that input waiting, dropping what later input makes
+// moot, and the window paints only once the input stops coming for a display frame: in the
+// event pause that comes before every blocking pause at the latest. Input on time runs and
+// paints as it always does.
+bool Form1View::HoldPaintWhileBehind(QObject* watched, QEvent* event) {
+  return watched == this && event->type() == QEvent::UpdateRequest && behind_;
+}
+
+void Form1View::CaughtUpYet() {
+  if (form_.Module().NowMs() - lastInputAt_ < kFrameMs) {
+    caughtUp_.start(static_cast<int>(kFrameMs));
+    return;
+  }
+  behind_ = false;
+  form_.HoldInput(false);
+  // The toolkit waits for the paint it asked for before it asks again: that one is sent anew.
+  QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void Form1View::InputArrived(std::int64_t madeAt) {
+  lastInputAt_ = form_.Module().NowMs();
+  if (!keepUp_ || behind_ || lastInputAt_ - madeAt <= kBehindMs) return;
+  behind_ = true;
+  form_.HoldInput(true);
+  caughtUp_.start(static_cast<int>(kFrameMs));
+}
+
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
-  if (ToControlUnderPointer(watched, event)) return true;
+  if (ToControlUnderPointer(watched, event) || HoldPaintWhileBehind(watched, event)) return true;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       lastPressMadeAt_ = form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp());
+      InputArrived(lastPressMadeAt_);
       break;
     // The window system's own input, stamped on its clock.
     case QEvent::MouseButtonRelease:
@@ -168,7 +202,7 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
-      form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp());
+      InputArrived(form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp()));
       break;
     default:
       break;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -32,6 +33,12 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded);
   ~Form1View() override;
 
+  // Keeps the window up with input that comes faster than it is worked off (an auto-clicker's
+  // flood): while input arrives long after it was made, what it makes moot is dropped and the
+  // window paints once the input stops coming. For the window system's own input, whose stamps
+  // tell when it was made; a driver that makes input on a clock of its own leaves it off.
+  void KeepUpWithFloods() { keepUp_ = true; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
@@ -52,6 +59,11 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
 
   // Mouse input that reached a container of the controls instead of the control it falls on.
   bool ToControlUnderPointer(QObject* watched, QEvent* event);
+  bool HoldPaintWhileBehind(QObject* watched, QEvent* event);
+  // Asked a frame after the window fell behind, and each frame after while input keeps coming.
+  void CaughtUpYet();
+  // An input event made at the given time on the game clock has arrived.
+  void InputArrived(std::int64_t madeAt);
   void SquarePressed(int n);
   void SquareClicked(int n);
 
@@ -82,6 +94,15 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   std::int64_t pressMadeAt_ = 0;
   // The control that a press falling on it was handed to; the rest of that click follows it.
   QPointer<QWidget> pressedControl_;
+  // Input that arrives this much later than it was made finds the window behind its input.
+  static constexpr std::int64_t kBehindMs = 100;
+  // One display frame.
+  static constexpr std::int64_t kFrameMs = 16;
+  bool keepUp_ = false;
+  bool behind_ = false;
+  // When the latest input event arrived, on the game clock.
+  std::int64_t lastInputAt_ = 0;
+  QTimer caughtUp_;
   // Where the latest mouse event reached the window, in its own fractions of a pixel.
   QPointF pointerInWindow_;
   // When the latest mouse press of the window was made, on the game clock.
