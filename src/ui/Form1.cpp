@@ -133,30 +133,28 @@ void Form1::Take(const UserInput& input) {
   // Nothing that waits would be seen once the program ends; a square click comes after it.
   if (EndsProgram(input)) waiting_.clear();
   if (!waiting_.empty()) {
-    RunWaitingAtTop();
+    RunWaitingAtTop(nullptr);
     if (unloaded_ || (input.madeAt && *input.madeAt < chainEndMs_)) return;
   }
-  const std::uint64_t pauses = module_.PausesBegun();
-  Run(input);
-  if (module_.PausesBegun() != pauses) chainEndMs_ = module_.NowMs();
-  RunWaitingAtTop();
+  RunWaitingAtTop(&input);
 }
 
-void Form1::RunWaitingAtTop() {
+void Form1::RunWaitingAtTop(const UserInput* first) {
+  const std::uint64_t pauses = module_.PausesBegun();
+  if (first != nullptr) Run(*first);
   while (!waiting_.empty() && !unloaded_) {
     const UserInput next = waiting_.front();
     waiting_.pop_front();
-    const std::uint64_t pauses = module_.PausesBegun();
     Run(next);
-    if (module_.PausesBegun() != pauses) chainEndMs_ = module_.NowMs();
   }
   waiting_.clear();
+  if (module_.PausesBegun() != pauses) chainEndMs_ = module_.NowMs();
 }
 
 void Form1::HoldInput(bool hold) {
   holding_ = hold;
   // Inside a pause, the pause runs what waits when it next processes events.
-  if (!hold && inputDepth_ == 0) RunWaitingAtTop();
+  if (!hold && inputDepth_ == 0 && !waiting_.empty()) RunWaitingAtTop(nullptr);
 }
 
 void Form1::Wait(const UserInput& input) {

@@ -137,8 +137,8 @@ class Form1 : public Controls {
   // Runs waiting input until it abandons the pause that asked; true when nothing waits any
   // more and that pause goes on.
   bool RunWaiting();
-  // Runs what waits, at the top level.
-  void RunWaitingAtTop();
+  // Runs the given input, if any, then what waits, at the top level.
+  void RunWaitingAtTop(const UserInput* first);
 
   Form1Controls controls_;
   InputPump pump_;

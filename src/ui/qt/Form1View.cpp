@@ -133,6 +133,10 @@ bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
   }
   auto* container = qobject_cast<QWidget*>(watched);
   if (container != this && container != fraSettei_ && container != fraCom_) return false;
+  // Input sent to a widget directly has no exact position to go by.
+  if (container->mapFrom(this, pointerInWindow_.toPoint()) != mouse->position().toPoint()) {
+    return false;
+  }
   const QPoint pixel =
       container->mapFrom(this, QPoint(qFloor(pointerInWindow_.x()), qFloor(pointerInWindow_.y())));
   QWidget* control = pressedControl_;
