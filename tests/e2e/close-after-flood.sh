@@ -4,8 +4,8 @@
 # An auto-clicker's flood of 100,000 clicks on ゲーム開始 and リトライ by turns, as fast as the
 # machine sends them, then the end of the program: by the close box, by ゲーム終了, and by its
 # window destroyed from outside. Each time the program ends with status 0 within a second of the
-# request, and its peak memory stays under 100 MB (not checked in a sanitizer build, whose
-# shadow memory alone is larger).
+# request, and its peak memory stays under 100 MB. A sanitizer build, several times slower and
+# with shadow memory alone larger than that, is given ten seconds and its memory is not checked.
 # The second counts from just before the client that makes the request starts to the moment the
 # program's runner sees the program end: the request's own way to the program is counted in.
 #   close-after-flood.sh KARUNEDORA KARU_CLICK_FLOOD KARU_SEND_CLOSE
@@ -19,7 +19,10 @@ rate=25000
 limit_ms=1000
 limit_kb=$((100 * 1024))
 sanitized=
-if ldd "$program" | grep -q 'libasan'; then sanitized=1; fi
+if ldd "$program" | grep -q 'libasan'; then
+  sanitized=1
+  limit_ms=10000
+fi
 
 # The program's peak memory so far, in kB, read while it runs.
 watch_memory() {
