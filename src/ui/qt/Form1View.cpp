@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 
 #include "ui/qt/BoardAccessibility.h"
 #include "ui/qt/QtPump.h"
@@ -129,7 +130,7 @@ bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
   // The window's own event still holds the position as exact as the window system gave it.
   if (watched == static_cast<QObject*>(windowHandle())) {
     pointerInWindow_ = mouse->position();
-    return false;
+    return ClickButtonWhileBehind(type, *mouse);
   }
   auto* container = qobject_cast<QWidget*>(watched);
   if (container != this && container != fraSettei_ && container != fraCom_) return false;
@@ -172,6 +173,31 @@ bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
 // paints as it always does.
 bool Form1View::HoldPaintWhileBehind(QObject* watched, QEvent* event) {
   return watched == this && event->type() == QEvent::UpdateRequest && behind_;
+}
+
+// While the window is behind, a click on ゲーム開始, リトライ or ゲーム終了 goes to the form
+// straight from the window's event, without the toolkit's press, focus and release of the
+// button: the form checks at its turn whether the button takes it.
+bool Form1View::ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mouse) {
+  if (mouse.button() != Qt::LeftButton) return false;
+  const QPoint pixel(qFloor(mouse.position().x()), qFloor(mouse.position().y()));
+  QWidget* under = childAt(pixel);
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    if (!behind_ || (under != cmdStart_ && under != cmdRetry_ && under != cmdEnd_)) return false;
+    clickedButton_ = under;
+    return true;
+  }
+  if (type != QEvent::MouseButtonRelease || clickedButton_ == nullptr) return false;
+  QWidget* button = std::exchange(clickedButton_, nullptr);
+  if (under != button) return true;
+  if (button == cmdStart_) {
+    form_.UserClickStart();
+  } else if (button == cmdRetry_) {
+    form_.UserClickRetry();
+  } else {
+    form_.UserClickEnd();
+  }
+  return true;
 }
 
 void Form1View::CaughtUpYet() {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -60,6 +62,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // Mouse input that reached a container of the controls instead of the control it falls on.
   bool ToControlUnderPointer(QObject* watched, QEvent* event);
   bool HoldPaintWhileBehind(QObject* watched, QEvent* event);
+  bool ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mouse);
   // Asked a frame after the window fell behind, and each frame after while input keeps coming.
   void CaughtUpYet();
   // An input event made at the given time on the game clock has arrived.
@@ -99,6 +102,8 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // One display frame.
   static constexpr std::int64_t kFrameMs = 16;
   bool keepUp_ = false;
+  // The button whose press went to the form's side while the window was behind.
+  QWidget* clickedButton_ = nullptr;
   bool behind_ = false;
   // When the latest input event arrived, on the game clock.
   std::int64_t lastInputAt_ = 0;
