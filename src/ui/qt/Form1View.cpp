@@ -168,9 +168,8 @@ bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
 // auto-clicker's flood), every start and retry would repaint it, each paint waiting on the
 // display, and run the game's handlers: the program would fall ever further behind its input,
 // holding all of it. Then the form keeps that input waiting, dropping what later input makes
-// moot, and the window paints only once the input stops coming for a display frame: in the
-// event pause that comes before every blocking pause at the latest. Input on time runs and
-// paints as it always does.
+// moot, and the window paints once the input has stopped coming for a few display frames; what
+// waited runs then, as input on time runs and paints as it always does.
 bool Form1View::HoldPaintWhileBehind(QObject* watched, QEvent* event) {
   return watched == this && event->type() == QEvent::UpdateRequest && behind_;
 }
@@ -201,8 +200,9 @@ bool Form1View::ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mou
 }
 
 void Form1View::CaughtUpYet() {
-  if (form_.Module().NowMs() - lastInputAt_ < kFrameMs) {
-    caughtUp_.start(static_cast<int>(kFrameMs));
+  const std::int64_t quiet = form_.Module().NowMs() - lastInputAt_;
+  if (quiet < kQuietMs) {
+    caughtUp_.start(static_cast<int>(kQuietMs - quiet));
     return;
   }
   behind_ = false;
@@ -216,7 +216,7 @@ void Form1View::InputArrived(std::int64_t madeAt) {
   if (!keepUp_ || behind_ || lastInputAt_ - madeAt <= kBehindMs) return;
   behind_ = true;
   form_.HoldInput(true);
-  caughtUp_.start(static_cast<int>(kFrameMs));
+  caughtUp_.start(static_cast<int>(kQuietMs));
 }
 
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {

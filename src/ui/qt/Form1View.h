@@ -98,9 +98,10 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // The control that a press falling on it was handed to; the rest of that click follows it.
   QPointer<QWidget> pressedControl_;
   // Input that arrives this much later than it was made finds the window behind its input.
-  static constexpr std::int64_t kBehindMs = 100;
-  // One display frame.
-  static constexpr std::int64_t kFrameMs = 16;
+  static constexpr std::int64_t kBehindMs = 50;
+  // The window has caught up once no input has come for this long: three display frames, as an
+  // auto-clicker slowed by a busy machine leaves gaps of one or two.
+  static constexpr std::int64_t kQuietMs = 48;
   bool keepUp_ = false;
   // The button whose press went to the form's side while the window was behind.
   QWidget* clickedButton_ = nullptr;
