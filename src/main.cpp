@@ -23,6 +23,7 @@ int main() {
   std::setlocale(LC_ALL, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") qputenv("LC_ALL", "C.UTF-8");
   karu::qt::ChoosePlatform();
+  karu::qt::NoSessionBusAutolaunch();
 
   // The game takes no command line: the toolkit is handed none of the program's arguments, so
   // its own options (another platform, a style sheet, a title) cannot change the window.
@@ -43,6 +44,7 @@ int main() {
   karu::Form1 form(board, random, clock, pump);
   // Unloading ends every event loop; the handlers still running then return one by one.
   karu::qt::Form1View view(form, pump, [] { QCoreApplication::quit(); });
+  view.KeepUpWithFloods();
   karu::qt::FitToWindowSystem(view);
   form.Load();
   view.show();

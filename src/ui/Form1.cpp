@@ -111,6 +111,12 @@ void Form1::UserClickSquare(std::int16_t n, std::optional<std::int64_t> madeAt) 
   Take(MakeInput(UserInput::Kind::kSquare, n, 0, madeAt));
 }
 
+namespace {
+bool EndsProgram(const UserInput& input) {
+  return input.kind == UserInput::Kind::kEnd || input.kind == UserInput::Kind::kClose;
+}
+}  // namespace
+
 void Form1::Take(const UserInput& input) {
   if (unloaded_) return;
   if (trace::Enabled()) {
@@ -127,21 +133,35 @@ void Form1::Take(const UserInput& input) {
     // Made while the game was blocked, it arrives only now: nobody plays blind on a position
     // they never saw.
     if (input.madeAt && *input.madeAt < chainEndMs_) return;
+  } else if (holding_ && !EndsProgram(input)) {
+    // The window is working off a backlog: this waits until it is over.
+    Wait(input);
+    return;
   } else if (module_.InBlockingPause() ||
              (inputDepth_ > 0 && (module_.InAbandonedPause() || !waiting_.empty()))) {
     // An abandoned pause returns at once and runs nothing more, so that a flood of retries and
     // starts never piles handlers up inside pauses: this waits for the top level or the next
     // pause. A blocking pause lets nothing in: what reaches it waits the same way, as input
     // made then waits in the window system's queue.
-    waiting_.push_back(input);
+    Wait(input);
     return;
   }
   if (inputDepth_ > 0) {
     Run(input);
     return;
   }
+  // Nothing that waits would be seen once the program ends; a square click comes after it.
+  if (EndsProgram(input)) waiting_.clear();
+  if (!waiting_.empty()) {
+    RunWaitingAtTop(nullptr);
+    if (unloaded_ || (input.madeAt && *input.madeAt < chainEndMs_)) return;
+  }
+  RunWaitingAtTop(&input);
+}
+
+void Form1::RunWaitingAtTop(const UserInput* first) {
   const std::uint64_t pauses = module_.PausesBegun();
-  Run(input);
+  if (first != nullptr) Run(*first);
   while (!waiting_.empty() && !unloaded_) {
     const UserInput next = waiting_.front();
     waiting_.pop_front();
@@ -151,6 +171,48 @@ void Form1::Take(const UserInput& input) {
   if (module_.PausesBegun() != pauses) chainEndMs_ = module_.NowMs();
 }
 
+void Form1::HoldInput(bool hold) {
+  holding_ = hold;
+  // Inside a pause, the pause runs what waits when it next processes events.
+  if (!hold && inputDepth_ == 0 && !waiting_.empty()) RunWaitingAtTop(nullptr);
+}
+
+void Form1::Wait(const UserInput& input) {
+  using Kind = UserInput::Kind;
+  const auto isReset = [](const UserInput& queued) {
+    return queued.kind == Kind::kStart || queued.kind == Kind::kRetry;
+  };
+  switch (input.kind) {
+    case Kind::kEnd:
+    case Kind::kClose:
+      // The program ends with it: nothing still waiting would be seen.
+      waiting_.clear();
+      break;
+    case Kind::kRetry:
+      // Starts and retries that wait just before a retry end where it does, on the reset board
+      // with the settings kept: none of them would be seen.
+      while (!waiting_.empty() && isReset(waiting_.back())) waiting_.pop_back();
+      break;
+    case Kind::kOptAite:
+    case Kind::kOptCPU:
+    case Kind::kCboCPU:
+    case Kind::kCboItem:
+      // A choice of the same control just before it is undone by it.
+      if (!waiting_.empty() && waiting_.back().kind == input.kind &&
+          (input.kind != Kind::kCboItem || waiting_.back().a == input.a)) {
+        waiting_.pop_back();
+      }
+      break;
+    case Kind::kStart:
+    case Kind::kSquare:
+      break;
+  }
+  // Once the program is to end, nothing after it runs.
+  const bool ending = !waiting_.empty() &&
+                      (waiting_.back().kind == Kind::kEnd || waiting_.back().kind == Kind::kClose);
+  if (!ending) waiting_.push_back(input);
+}
+
 void Form1::Run(const UserInput& input) {
   maxInputDepth_ = std::max(maxInputDepth_, ++inputDepth_);
   RunInput(input);
@@ -158,7 +220,7 @@ void Form1::Run(const UserInput& input) {
 }
 
 bool Form1::RunWaiting() {
-  if (waiting_.empty()) return true;
+  if (waiting_.empty() || (holding_ && !EndsProgram(waiting_.front()))) return true;
   const std::uint32_t move = module_.MoveSerial();
   while (!waiting_.empty() && !unloaded_ && !module_.Abandoned(move)) {
     const UserInput next = waiting_.front();

@@ -67,6 +67,10 @@ class Form1 : public Controls {
   //   only an assistive tool's action can reach the form), waits, in its order, for the top
   //   level or for the next pause that processes events, as if it came from the window system
   //   then. A square click during a blocking pause is dropped like one during any pause.
+  // - While the window works off a backlog of input the window system queued for it (see
+  //   HoldInput), every input but a square click, End and the close box waits, in its order.
+  //   End and the close box end the program at once; a square click runs after what waits.
+  // What waits is kept short: input that a later one makes moot is dropped (see Wait).
   // So a handler running inside a pause never pauses itself: handlers of input nest at most two
   // deep and pauses one deep, however fast the input comes.
   void Take(const UserInput& input);
@@ -82,6 +86,9 @@ class Form1 : public Controls {
     Take(MakeInput(UserInput::Kind::kCboItem, item, index));
   }
 
+  // The window is behind its input (true) or has caught up (false); what waited runs then, or
+  // at the next pause that processes events.
+  void HoldInput(bool hold);
   // When the input event stamped `stamp` by the window system was made, on the game clock; an
   // event without a stamp (0) counts as made now. Each event told here sharpens the reading.
   std::int64_t InputMadeAt(std::uint64_t stamp);
@@ -124,10 +131,16 @@ class Form1 : public Controls {
   };
 
   void Changed();
+  // Queues input that waits for the top level or the next pause. What a later input in the
+  // queue makes moot is dropped, so the queue stays short however fast input comes, and an end
+  // of the program waits behind nothing.
+  void Wait(const UserInput& input);
   void Run(const UserInput& input);
   // Runs waiting input until it abandons the pause that asked; true when nothing waits any
   // more and that pause goes on.
   bool RunWaiting();
+  // Runs the given input, if any, then what waits, at the top level.
+  void RunWaitingAtTop(const UserInput* first);
 
   Form1Controls controls_;
   InputPump pump_;
@@ -140,6 +153,7 @@ class Form1 : public Controls {
   std::int64_t chainEndMs_ = INT64_MIN;
   Form1Observer* observer_ = nullptr;
   bool unloaded_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace karu

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # With no display to open the window on (none named, a dead X display, a dead Wayland display,
-# both dead, a window system that does not exist) the program prints one line that says so and ends with
+# both dead, a window system that does not exist, the framebuffer with no framebuffer) the program prints one line that says so and ends with
 # status 1: no abort, no core file.
 #   no-display.sh KARUNEDORA
 set -euo pipefail
@@ -23,7 +23,10 @@ cases=(
   "a dead Wayland display|-u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-none"
   "dead X and Wayland displays|-u QT_QPA_PLATFORM DISPLAY=$dead WAYLAND_DISPLAY=wayland-none"
   "an unknown window system|QT_QPA_PLATFORM=no-such-platform"
+  "a framebuffer that does not exist|QT_QPA_PLATFORM=linuxfb:fb=/dev/karu-no-framebuffer"
 )
+# The framebuffer platform as it is usually named, where the machine has no framebuffer.
+[ -e /dev/fb0 ] || cases+=("the framebuffer platform without a framebuffer|QT_QPA_PLATFORM=linuxfb")
 for case in "${cases[@]}"; do
   what=${case%%|*}
   read -ra settings <<<"${case#*|}"

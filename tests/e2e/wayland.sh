@@ -208,10 +208,11 @@ wait_exit "$(prompt_ms 3000)" || fail "the end button did not end the program on
 [ "$status" = 0 ] || fail "exit status $status on X11: $(cat "$work/game.log")"
 echo "with X11 and Wayland both there, the window opened through X11 at $size"
 
-# An X display named that does not answer: the window opens natively on Wayland all the same.
+# An X display named that does not answer: the window opens natively on Wayland all the same,
+# without a word about the X display it passed over.
 window=$weston_window
 start_program env -u QT_QPA_PLATFORM DISPLAY=:$((50000 + RANDOM % 10000)) \
-  WAYLAND_DISPLAY=karu-wayland WAYLAND_DEBUG=client \
+  WAYLAND_DISPLAY=karu-wayland \
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program"
 wait_for "the window with a dead X display" 30000 client_is 559x414
 for _ in 1 2 3; do
@@ -220,4 +221,5 @@ for _ in 1 2 3; do
 done
 [ -z "$game_pid" ] || fail "the close box did not end the program opened past a dead X display"
 [ "$status" = 0 ] || fail "exit status $status past a dead X display"
+[ ! -s "$work/game.log" ] || fail "past a dead X display the program printed: $(cat "$work/game.log")"
 echo "with the X display dead, the window opened on Wayland: $client"

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstring>
+#include <functional>
 
 #include "Window.h"
 #include "board/Texts.h"
@@ -126,6 +128,56 @@ TEST(WindowInput, ListsOfferOnlyTheirEntriesAndTellTheForm) {
   QTest::keyClicks(item2, "x");
   EXPECT_EQ(item2->currentIndex(), 1);
   EXPECT_EQ(w.form.State().cboItem[1], 1);
+}
+
+// Each pair of options always has exactly one chosen: pressing the chosen one again, by the
+// mouse, the Space key or an assistive tool's toggle action, leaves both pairs as they were, and
+// ゲーム開始 plays what the window shows.
+TEST(WindowInput, TheChosenOptionOfAPairStaysChosenWhenPressedAgain) {
+  struct Case {
+    const char* chosen;
+    const char* partner;
+    const char* black;
+    const char* white;
+  };
+  const Case cases[] = {{"optAite(0)", "optAite(1)", text::kNameComBlack, text::kName1PWhite},
+                        {"optAite(1)", "optAite(0)", text::kName1PBlack, text::kName2PWhite},
+                        {"optCPU(0)", "optCPU(1)", text::kNameComBlack, text::kName1PWhite},
+                        {"optCPU(1)", "optCPU(0)", text::kName1PBlack, text::kNameComWhite}};
+  const std::pair<const char*, std::function<void(Window&, QRadioButton*)>> ways[] = {
+      {"click", [](Window& w, QRadioButton* option) { w.Click(option->objectName()); }},
+      {"Space",
+       [](Window&, QRadioButton* option) {
+         option->setFocus();
+         QTest::keyClick(option, Qt::Key_Space);
+       }},
+      {"toggle", [](Window&, QRadioButton* option) {
+         QAccessible::queryAccessibleInterface(option)->actionInterface()->doAction(
+             QAccessibleActionInterface::toggleAction());
+       }}};
+  for (const Case& c : cases) {
+    for (const auto& [way, press] : ways) {
+      SCOPED_TRACE(std::string(c.chosen) + " by " + way);
+      Window w;
+      w.Click(c.chosen);
+      auto* chosen = w.Find<QRadioButton>(c.chosen);
+      const Form1Controls before = w.form.State();
+      press(w, chosen);
+      for (const char* name : {"optAite(0)", "optAite(1)", "optCPU(0)", "optCPU(1)"}) {
+        const int index = name[std::strlen(name) - 2] - '0';
+        const bool expected =
+            (name[3] == 'A' ? before.optAite : before.optCPU)[static_cast<std::size_t>(index)];
+        EXPECT_EQ(w.Find<QRadioButton>(name)->isChecked(), expected) << name;
+      }
+      EXPECT_TRUE(chosen->isChecked());
+      EXPECT_FALSE(w.Find<QRadioButton>(c.partner)->isChecked());
+      EXPECT_EQ(w.form.State().optAite, before.optAite);
+      EXPECT_EQ(w.form.State().optCPU, before.optCPU);
+      w.Click("cmdStart");
+      EXPECT_EQ(w.Find<QLabel>("lblNkuro")->text(), Q(c.black));
+      EXPECT_EQ(w.Find<QLabel>("lblNsiro")->text(), Q(c.white));
+    }
+  }
 }
 
 // A screen reader chooses an option by its toggle action, with no click: the game plays what the

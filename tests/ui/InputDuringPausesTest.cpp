@@ -237,5 +237,62 @@ TEST(InputDuringPauses, InputAfterARetryInAPauseKeepsItsOrder) {
   EXPECT_EQ(game.board.MessageText(), text::kBlackTurn);
 }
 
+// While the window works off a backlog, input waits, and what a later input makes moot is
+// dropped: a flood of starts and retries leaves a short queue and ends as it would have run one
+// by one; a square click runs after what waits; the close box ends the program at once.
+TEST(InputDuringPauses, HeldInputIsKeptShortAndEndsAsItWouldHaveRun) {
+  using Input = std::function<void(Form1&)>;
+  const Input start = [](Form1& f) { f.UserClickStart(); };
+  const Input retry = [](Form1& f) { f.UserClickRetry(); };
+  const Input twoPeople = [](Form1& f) { f.UserSelectOptAite(1); };
+  const Input computer = [](Form1& f) { f.UserSelectOptAite(0); };
+  const Input square = [](Form1& f) { f.UserClickSquare(35); };
+  struct Case {
+    const char* what;
+    std::vector<Input> before;  // repeated 3000 times
+    std::vector<Input> after;
+  };
+  const Case cases[] = {
+      {"a flood of starts and retries", {start, retry}, {}},
+      {"a flood ending in a start", {start, retry}, {start}},
+      {"settings between the clicks",
+       {twoPeople, start, retry, computer, start, retry},
+       {twoPeople}},
+      {"a square click after the flood", {start, retry}, {twoPeople, start, square}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PersonGame held;
+    PersonGame oneByOne;
+    held.form.HoldInput(true);
+    for (PersonGame* game : {&held, &oneByOne}) {
+      for (int i = 0; i < 3000; ++i) {
+        for (const Input& input : c.before) input(game->form);
+      }
+      for (const Input& input : c.after) input(game->form);
+    }
+    // Nothing ran but what a square click ran before it; then all of it, at once.
+    held.form.HoldInput(false);
+    EXPECT_LE(held.form.Module().PausesBegun(), 2U);
+    // The computer's opening is drawn at random: the same number of stones of each side.
+    EXPECT_EQ(held.board.ReadCount(kBlack), oneByOne.board.ReadCount(kBlack));
+    EXPECT_EQ(held.board.ReadCount(kWhite), oneByOne.board.ReadCount(kWhite));
+    EXPECT_EQ(held.board.MessageText(), oneByOne.board.MessageText());
+    EXPECT_EQ(held.form.State().optAite, oneByOne.form.State().optAite);
+    EXPECT_EQ(held.form.State().fraSetteiEnabled, oneByOne.form.State().fraSetteiEnabled);
+    EXPECT_EQ(held.form.State().lblNkuro, oneByOne.form.State().lblNkuro);
+  }
+
+  PersonGame game;
+  game.form.HoldInput(true);
+  for (int i = 0; i < 3000; ++i) {
+    game.form.UserClickStart();
+    game.form.UserClickRetry();
+  }
+  game.form.UserClose();
+  EXPECT_TRUE(game.form.IsUnloaded());
+  EXPECT_EQ(game.form.Module().PausesBegun(), 0U);
+}
+
 }  // namespace
 }  // namespace karu::test

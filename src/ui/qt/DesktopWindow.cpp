@@ -11,18 +11,65 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace karu::qt {
 
 namespace {
 
-class DestroyedFromOutside : public QObject, public QAbstractNativeEventFilter {
+// The Motif window manager hints, as every X11 window manager reads them: which functions the
+// manager may offer on the window and which decorations it draws.
+constexpr std::uint32_t kMotifFunctions = 1U << 0;
+constexpr std::uint32_t kMotifDecorations = 1U << 1;
+constexpr std::uint32_t kFunctionMove = 1U << 2;
+constexpr std::uint32_t kFunctionClose = 1U << 5;
+constexpr std::uint32_t kDecorationBorder = 1U << 1;
+constexpr std::uint32_t kDecorationTitle = 1U << 3;
+constexpr std::uint32_t kDecorationMenu = 1U << 4;
+// flags, functions, decorations, input mode, status.
+using MotifHints = std::array<std::uint32_t, 5>;
+constexpr MotifHints kFixedWindowHints{
+    kMotifFunctions | kMotifDecorations, kFunctionMove | kFunctionClose,
+    kDecorationBorder | kDecorationTitle | kDecorationMenu, 0, 0};
+// A window manager that will not give the window its size back after this many requests in a
+// row is left to its choice rather than asked for ever.
+constexpr int kSizeRequestsInARow = 3;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const auto length = static_cast<std::uint16_t>(std::char_traits<char>::length(name));
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
+  if (reply == nullptr) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+// The window under X11. Its Motif hints ask for moving and closing only: Qt's own hints for a
+// fixed window still name resizing, which some managers then offer and carry out. Its client
+// size stays the fixed one whatever a manager or another client asks. A window destroyed from
+// outside (a crashed window manager, a session tool) is taken as the close box, so the program
+// ends as it does for a close request.
+class X11Window : public QObject, public QAbstractNativeEventFilter {
  public:
-  DestroyedFromOutside(QWidget& window)
-      : QObject(&window), window_(&window), id_(static_cast<xcb_window_t>(window.winId())) {
+  X11Window(QWidget& window, xcb_connection_t* connection)
+      : QObject(&window),
+        window_(&window),
+        connection_(connection),
+        id_(static_cast<xcb_window_t>(window.winId())),
+        motifHints_(Atom(connection, "_MOTIF_WM_HINTS")) {
+    WriteMotifHints();
     QCoreApplication::instance()->installNativeEventFilter(this);
+    // The new window takes the focus as it opens, as a window manager would give it, and with no
+    // manager too: the toolkit asks the display for the focus again, and waits for its answer,
+    // at every mouse press on a window without it.
+    window.windowHandle()->requestActivate();
   }
-  ~DestroyedFromOutside() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  ~X11Window() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -34,15 +81,69 @@ class DestroyedFromOutside : public QObject, public QAbstractNativeEventFilter {
       if (window_) window_->close();
       return true;
     }
-    // Hiding and freeing a window that no longer exists fail on the server; nothing to report.
-    return kind == 0 && gone_ &&
-           reinterpret_cast<const xcb_generic_error_t*>(event)->resource_id == id_;
+    if (gone_) {
+      // Hiding and freeing a window that no longer exists fail on the server; nothing to report.
+      return kind == 0 && reinterpret_cast<const xcb_generic_error_t*>(event)->resource_id == id_;
+    }
+    if (kind == XCB_PROPERTY_NOTIFY) {
+      const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      // Qt writes its own hints again whenever it renews the window's flags.
+      if (change->window == id_ && change->atom == motifHints_ && !HintsHold()) WriteMotifHints();
+    } else if (kind == XCB_CONFIGURE_NOTIFY) {
+      const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+      if (configure->window == id_) KeepSize(configure->width, configure->height);
+    }
+    return false;
   }
 
  private:
+  void WriteMotifHints() {
+    if (motifHints_ == XCB_ATOM_NONE) return;
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id_, motifHints_, motifHints_, 32,
+                        static_cast<std::uint32_t>(kFixedWindowHints.size()),
+                        kFixedWindowHints.data());
+    xcb_flush(connection_);
+  }
+
+  bool HintsHold() {
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 0, id_, motifHints_, motifHints_, 0,
+                                                kFixedWindowHints.size()),
+                               nullptr);
+    if (reply == nullptr) return true;
+    bool same = reply->format == 32 && reply->value_len == kFixedWindowHints.size();
+    if (same) {
+      const auto* value = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+      same = std::equal(kFixedWindowHints.begin(), kFixedWindowHints.end(), value);
+    }
+    std::free(reply);
+    return same;
+  }
+
+  // The fixed size in the window system's pixels, as the window asked for it.
+  void KeepSize(int width, int height) {
+    if (!window_ || window_->windowHandle() == nullptr) return;
+    const QSize fixed = window_->maximumSize() * window_->windowHandle()->devicePixelRatio();
+    if (QSize(width, height) == fixed) {
+      requestsInARow_ = 0;
+      return;
+    }
+    if (requestsInARow_ >= kSizeRequestsInARow) return;
+    ++requestsInARow_;
+    const std::array<std::uint32_t, 2> size{static_cast<std::uint32_t>(fixed.width()),
+                                            static_cast<std::uint32_t>(fixed.height())};
+    xcb_configure_window(connection_, id_, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         size.data());
+    xcb_flush(connection_);
+  }
+
   QPointer<QWidget> window_;
+  xcb_connection_t* connection_;
   xcb_window_t id_;
+  xcb_atom_t motifHints_;
   bool gone_ = false;
+  int requestsInARow_ = 0;
 };
 
 void FitToWayland(QWidget& window) {
@@ -65,7 +166,8 @@ void FitToWindowSystem(QWidget& window) {
   window.winId();
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("xcb")) {
-    new DestroyedFromOutside(window);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr) new X11Window(window, x11->connection());
   } else if (platform.startsWith(QLatin1String("wayland"))) {
     FitToWayland(window);
   }

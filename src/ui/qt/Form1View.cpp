@@ -9,9 +9,14 @@
 #include <QGroupBox>
 #include <QInputEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
+#include <QtMath>
+#include <algorithm>
+#include <utility>
 
 #include "board/Texts.h"
 #include "ui/qt/BoardAccessibility.h"
@@ -41,6 +46,9 @@ Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded
   CountsChanged();
   MessageChanged();
   CentreOnScreen();
+  caughtUp_.setSingleShot(true);
+  caughtUp_.setTimerType(Qt::PreciseTimer);
+  connect(&caughtUp_, &QTimer::timeout, this, [this] { CaughtUpYet(); });
   // Every input event passes here first, so its time is known when a click needs it.
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -118,10 +126,115 @@ void Form1View::MessageChanged() {
   AnnounceStatus(lblMsg_);
 }
 
+// At a scale factor above 1 a pointer position lies inside a pixel of the window, and the
+// toolkit hands it to the widget under the nearest pixel: a click on the last half pixel of a
+// control's rectangle would reach the frame or the form beside it. Such a click goes to the
+// control under the pixel it falls on, press, moves and release alike.
+bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+    return false;
+  }
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  // The window's own event still holds the position as exact as the window system gave it.
+  if (watched == static_cast<QObject*>(windowHandle())) {
+    pointerInWindow_ = mouse->position();
+    return ClickButtonWhileBehind(type, *mouse);
+  }
+  auto* container = qobject_cast<QWidget*>(watched);
+  if (container != this && container != fraSettei_ && container != fraCom_) return false;
+  // Input sent to a widget directly has no exact position to go by.
+  if (container->mapFrom(this, pointerInWindow_.toPoint()) != mouse->position().toPoint()) {
+    return false;
+  }
+  const QPoint pixel =
+      container->mapFrom(this, QPoint(qFloor(pointerInWindow_.x()), qFloor(pointerInWindow_.y())));
+  QWidget* control = pressedControl_;
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    control = container->childAt(pixel);
+    const bool isControl =
+        std::find(focusOrder_.begin(), focusOrder_.end(), control) != focusOrder_.end();
+    if (!isControl || control == container->childAt(mouse->position().toPoint()) ||
+        !control->isEnabled()) {
+      return false;
+    }
+    pressedControl_ = control;
+    if (control->focusPolicy() & Qt::ClickFocus) control->setFocus(Qt::MouseFocusReason);
+  }
+  if (control == nullptr || control == container) return false;
+  if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) {
+    pressedControl_ = nullptr;
+  }
+  const QPointF inside = control->mapFrom(container, QPointF(pixel));
+  QMouseEvent handed(type, inside, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                     mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
+  handed.setTimestamp(mouse->timestamp());
+  QCoreApplication::sendEvent(control, &handed);
+  return true;
+}
+
+// While the window works off input that the window system queued for it some time ago (an
+// auto-clicker's flood), every start and retry would repaint it, each paint waiting on the
+// display, and run the game's handlers: the program would fall ever further behind its input,
+// holding all of it. Then the form keeps that input waiting, dropping what later input makes
+// moot, and the window paints once the input has stopped coming for a few display frames; what
+// waited runs then, as input on time runs and paints as it always does.
+bool Form1View::HoldPaintWhileBehind(QObject* watched, QEvent* event) {
+  return watched == this && event->type() == QEvent::UpdateRequest && behind_;
+}
+
+// While the window is behind, a click on ゲーム開始, リトライ or ゲーム終了 goes to the form
+// straight from the window's event, without the toolkit's press, focus and release of the
+// button: the form checks at its turn whether the button takes it.
+bool Form1View::ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mouse) {
+  if (mouse.button() != Qt::LeftButton) return false;
+  const QPoint pixel(qFloor(mouse.position().x()), qFloor(mouse.position().y()));
+  QWidget* under = childAt(pixel);
+  if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+    if (!behind_ || (under != cmdStart_ && under != cmdRetry_ && under != cmdEnd_)) return false;
+    clickedButton_ = under;
+    return true;
+  }
+  if (type != QEvent::MouseButtonRelease || clickedButton_ == nullptr) return false;
+  QWidget* button = std::exchange(clickedButton_, nullptr);
+  if (under != button) return true;
+  if (button == cmdStart_) {
+    form_.UserClickStart();
+  } else if (button == cmdRetry_) {
+    form_.UserClickRetry();
+  } else {
+    form_.UserClickEnd();
+  }
+  return true;
+}
+
+void Form1View::CaughtUpYet() {
+  const std::int64_t quiet = form_.Module().NowMs() - lastInputAt_;
+  if (quiet < kQuietMs) {
+    caughtUp_.start(static_cast<int>(kQuietMs - quiet));
+    return;
+  }
+  behind_ = false;
+  form_.HoldInput(false);
+  // The toolkit waits for the paint it asked for before it asks again: that one is sent anew.
+  QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void Form1View::InputArrived(std::int64_t madeAt) {
+  lastInputAt_ = form_.Module().NowMs();
+  if (!keepUp_ || behind_ || lastInputAt_ - madeAt <= kBehindMs) return;
+  behind_ = true;
+  form_.HoldInput(true);
+  caughtUp_.start(static_cast<int>(kQuietMs));
+}
+
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
+  if (ToControlUnderPointer(watched, event) || HoldPaintWhileBehind(watched, event)) return true;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       lastPressMadeAt_ = form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp());
+      InputArrived(lastPressMadeAt_);
       break;
     // The window system's own input, stamped on its clock.
     case QEvent::MouseButtonRelease:
@@ -129,7 +242,7 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
-      form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp());
+      InputArrived(form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp()));
       break;
     default:
       break;

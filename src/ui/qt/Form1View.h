@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -14,6 +17,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -30,6 +34,12 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // onUnloaded runs once the form has unloaded, e.g. to quit the application.
   Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded);
   ~Form1View() override;
+
+  // Keeps the window up with input that comes faster than it is worked off (an auto-clicker's
+  // flood): while input arrives long after it was made, what it makes moot is dropped and the
+  // window paints once the input stops coming. For the window system's own input, whose stamps
+  // tell when it was made; a driver that makes input on a clock of its own leaves it off.
+  void KeepUpWithFloods() { keepUp_ = true; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -49,6 +59,14 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   void CountsChanged() override;
   void MessageChanged() override;
 
+  // Mouse input that reached a container of the controls instead of the control it falls on.
+  bool ToControlUnderPointer(QObject* watched, QEvent* event);
+  bool HoldPaintWhileBehind(QObject* watched, QEvent* event);
+  bool ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mouse);
+  // Asked a frame after the window fell behind, and each frame after while input keeps coming.
+  void CaughtUpYet();
+  // An input event made at the given time on the game clock has arrived.
+  void InputArrived(std::int64_t madeAt);
   void SquarePressed(int n);
   void SquareClicked(int n);
 
@@ -77,6 +95,22 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // The square whose press may complete a click; 0 when none; and when that press was made.
   int pressedSquare_ = 0;
   std::int64_t pressMadeAt_ = 0;
+  // The control that a press falling on it was handed to; the rest of that click follows it.
+  QPointer<QWidget> pressedControl_;
+  // Input that arrives this much later than it was made finds the window behind its input.
+  static constexpr std::int64_t kBehindMs = 50;
+  // The window has caught up once no input has come for this long: three display frames, as an
+  // auto-clicker slowed by a busy machine leaves gaps of one or two.
+  static constexpr std::int64_t kQuietMs = 48;
+  bool keepUp_ = false;
+  // The button whose press went to the form's side while the window was behind.
+  QWidget* clickedButton_ = nullptr;
+  bool behind_ = false;
+  // When the latest input event arrived, on the game clock.
+  std::int64_t lastInputAt_ = 0;
+  QTimer caughtUp_;
+  // Where the latest mouse event reached the window, in its own fractions of a pixel.
+  QPointF pointerInWindow_;
   // When the latest mouse press of the window was made, on the game clock.
   std::int64_t lastPressMadeAt_ = 0;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Creates the window's controls with their captions, places, colours and fonts.
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,9 +64,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
   return button;
 }
 
+// An option takes a click anywhere in its rectangle, not only on its circle and caption.
+class WholeOption : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const char* caption,
                          const Placement& place) {
-  auto* option = new QRadioButton(Text(caption), parent);
+  QRadioButton* option = new WholeOption(Text(caption), parent);
   option->setObjectName(name);
   option->setGeometry(ToRect(place));
   // Buttons fill with the button colour unless told otherwise.
@@ -193,10 +203,14 @@ void Form1View::BuildSettings() {
   SetColour(fraSettei_, QPalette::Window, kFormBack);
   KeepFrameInsideClear(fraSettei_);
 
-  // Options are grouped by their container: optAite in the settings frame, optCPU in fraCom.
+  // Each pair of options is a group of its own, in which the chosen one stays chosen when it is
+  // pressed again: grouped by their containers instead, the opponent's options would count the
+  // computer's side, inside the same frame, as their chosen one.
+  auto* aite = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
     optAite_[i] =
         MakeOption(fraSettei_, IndexedName("optAite", i), text::kOptAite[i], layout::kOptAite[i]);
+    aite->addButton(optAite_[i], i);
     // Toggled, not clicked: the keyboard and an assistive tool's toggle action choose an
     // option too, and the game must play what the window shows. The window's own redraw
     // finds the form already agreeing and stops there.
@@ -222,9 +236,11 @@ void Form1View::BuildSettings() {
     form_.UserSelectCboCPU(index);
     ControlsChanged();
   });
+  auto* cpu = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
     optCPU_[i] =
         MakeOption(fraCom_, IndexedName("optCPU", i), text::kOptCpu[i], layout::kOptCPU[i]);
+    cpu->addButton(optCPU_[i], i);
     connect(optCPU_[i], &QRadioButton::toggled, this, [this, i](bool checked) {
       if (!checked || form_.State().optCPU[i]) return;
       form_.UserSelectOptCPU(i);

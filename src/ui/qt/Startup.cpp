@@ -4,7 +4,10 @@
 #include "ui/qt/Startup.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -31,6 +34,8 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 bool starting = false;
 bool platformChosen = false;
+// The first window system of the list chosen for the user.
+QString firstChoice;
 std::vector<HeldMessage>* held = nullptr;
 
 std::string Variable(const char* name) { return qEnvironmentVariable(name).toStdString(); }
@@ -83,7 +88,25 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
   Forward(type, context, text);
 }
 
+// A message about a window system that could not be opened, from the toolkit's attempt to open
+// it or to load its plugin.
+bool AboutPlatformTried(const HeldMessage& message) {
+  return message.category == "qt.qpa.plugin" ||
+         message.category == "qt.qpa." + firstChoice.toStdString();
+}
+
 }  // namespace
+
+void NoSessionBusAutolaunch() {
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+  // Where the library looks before it starts a bus: a session's own bus is found there.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("bus")))) {
+    return;
+  }
+  // An address of no transport: every connection to the session bus fails at once, quietly.
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 void ChoosePlatform() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
@@ -92,6 +115,7 @@ void ChoosePlatform() {
   if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
     // Wayland stays the way out when the session's X display does not answer.
     qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
+    firstChoice = QStringLiteral("xcb");
   } else if (wayland) {
     qputenv("QT_QPA_PLATFORM", "wayland");
   } else {
@@ -107,12 +131,18 @@ StartupGuard::StartupGuard() {
 }
 
 void StartupGuard::Started() {
+  // A platform such as linuxfb opens without any screen; the toolkit would abort at the window.
+  if (QGuiApplication::screens().isEmpty()) {
+    EndWith("no display to open the window on (" + MissingDisplay() + ")");
+  }
   starting = false;
   std::vector<HeldMessage> messages;
   messages.swap(*held);
   delete held;
   held = nullptr;
+  const bool fellBack = !firstChoice.isEmpty() && QGuiApplication::platformName() != firstChoice;
   for (const HeldMessage& message : messages) {
+    if (fellBack && AboutPlatformTried(message)) continue;
     const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
                                      message.category.c_str());
     Forward(message.type, context, message.text);

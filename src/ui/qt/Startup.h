@@ -10,6 +10,10 @@ namespace karu::qt {
 // and centres it), the native Wayland platform only on a session without X11.
 void ChoosePlatform();
 
+// With no session bus at all, the D-Bus library would start one for the program on the X
+// display (an "autolaunch"), which outlives it. The game then goes without a session bus.
+void NoSessionBusAutolaunch();
+
 // Holds the toolkit's messages while the application object is being made. When no window
 // system can be opened there, one line says so and the program ends with status 1 instead of
 // the toolkit's abort. Afterwards a display connection that breaks ends the program with one
@@ -20,7 +24,10 @@ class StartupGuard {
   StartupGuard(const StartupGuard&) = delete;
   StartupGuard& operator=(const StartupGuard&) = delete;
 
-  // The application object exists: the held messages are printed as the toolkit would have.
+  // The application object exists. Without a screen to show the window on (a platform that
+  // opened no display) one line says so and the program ends with status 1. Otherwise the held
+  // messages are printed as the toolkit would have, but for those about a window system that
+  // could not be opened while the next one chosen could.
   void Started();
 };
 

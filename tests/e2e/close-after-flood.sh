@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# An auto-clicker's flood of 100,000 clicks on ゲーム開始 and リトライ by turns, as fast as the
+# machine sends them, then the end of the program: by the close box, by ゲーム終了, and by its
+# window destroyed from outside. Each time the program ends with status 0 within a second of the
+# request, and its peak memory stays under 100 MB. A sanitizer build, several times slower and
+# with shadow memory alone larger than that, is given ten seconds and its memory is not checked.
+# The second counts from just before the client that makes the request starts to the moment the
+# program's runner sees the program end: the request's own way to the program is counted in.
+#   close-after-flood.sh KARUNEDORA KARU_CLICK_FLOOD KARU_SEND_CLOSE
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+program=$1
+flood=$2
+send_close=$3
+clicks=100000
+rate=25000
+limit_ms=1000
+limit_kb=$((100 * 1024))
+sanitized=
+if ldd "$program" | grep -q 'libasan'; then
+  sanitized=1
+  limit_ms=10000
+fi
+
+# The program's peak memory so far, in kB, read while it runs.
+watch_memory() {
+  local pid=$game_pid
+  (
+    while [ -r "/proc/$pid/status" ]; do
+      peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status" 2>/dev/null) || break
+      [ -n "$peak" ] && echo "$peak" >"$work/peak.new" && mv "$work/peak.new" "$work/peak"
+      sleep 0.01
+    done
+  ) &
+  watcher_pid=$!
+}
+
+# The runner of lib.sh notes the exit status; the time of the exit is noted with it here.
+exited_at() { stat -c %.3Y "$work/status" | tr -d . | sed 's/^0*//'; }
+
+start_x
+for end in "the close box" "ゲーム終了" "its window destroyed from outside"; do
+  rm -f "$work/peak"
+  launch "$program"
+  watch_memory
+  sent=$("$flood" "$window" "$rate" $((clicks / rate)) $((cmd_start[0] * scale)) \
+    $((cmd_start[1] * scale)) $((cmd_retry[0] * scale)) $((cmd_retry[1] * scale))) ||
+    fail "the flood did not run"
+  [ ! -s "$work/status" ] || fail "the program ended during the flood: $(tail -n 5 "$work/game.log")"
+  asked=$(now_ms)
+  case $end in
+    "the close box") "$send_close" "$window" ;;
+    ゲーム終了) click "${cmd_end[@]}" ;;
+    *) xdotool windowclose "$window" ;;
+  esac
+  wait_exit 60000 || fail "still running 60 s after $end"
+  took=$(($(exited_at) - asked))
+  wait "$watcher_pid" 2>/dev/null || true
+  peak=$(cat "$work/peak")
+  [ "$status" = 0 ] || fail "exit status $status after $end: $(tail -n 5 "$work/game.log")"
+  no_core
+  [ "$took" -le "$limit_ms" ] || fail "$sent; the program ended $took ms after $end"
+  if [ -z "$sanitized" ]; then
+    [ "$peak" -le "$limit_kb" ] || fail "$sent; the program's peak memory was $peak kB"
+  fi
+  echo "$sent; $end ended the program in $took ms with status 0, peak memory $((peak / 1024)) MB"
+done
