@@ -129,10 +129,16 @@ void Form1::Take(const UserInput& input) {
   }
   if (input.kind == UserInput::Kind::kSquare) {
     // A person never plays the computer's stone or moves in the middle of an item effect.
-    if (module_.InPause() || module_.InBlockingPause()) return;
+    if (module_.InPause() || module_.InBlockingPause()) {
+      TraceDrop(input, "pause");
+      return;
+    }
     // Made while the game was blocked, it arrives only now: nobody plays blind on a position
     // they never saw.
-    if (input.madeAt && *input.madeAt < chainEndMs_) return;
+    if (MadeBeforeChainEnd(input)) {
+      TraceDrop(input, "chain-end");
+      return;
+    }
   } else if (holding_ && !EndsProgram(input)) {
     // The window is working off a backlog: this waits until it is over.
     Wait(input);
@@ -154,9 +160,23 @@ void Form1::Take(const UserInput& input) {
   if (EndsProgram(input)) waiting_.clear();
   if (!waiting_.empty()) {
     RunWaitingAtTop(nullptr);
-    if (unloaded_ || (input.madeAt && *input.madeAt < chainEndMs_)) return;
+    if (unloaded_) return;
+    if (MadeBeforeChainEnd(input)) {
+      TraceDrop(input, "chain-end");
+      return;
+    }
   }
   RunWaitingAtTop(&input);
+}
+
+bool Form1::MadeBeforeChainEnd(const UserInput& input) const {
+  return input.madeAt && *input.madeAt < chainEndMs_;
+}
+
+void Form1::TraceDrop(const UserInput& input, std::string_view rule) {
+  if (!trace::Enabled()) return;
+  trace::Line(module_.NowMs(), "drop square " + std::to_string(input.a) + " by " +
+                                   std::string(rule) + " chain-end " + std::to_string(chainEndMs_));
 }
 
 void Form1::RunWaitingAtTop(const UserInput* first) {

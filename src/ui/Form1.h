@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "board/Controls.h"
 #include "board/Module1.h"
@@ -140,6 +141,10 @@ class Form1 : public Controls {
   // more and that pause goes on.
   bool RunWaiting();
   // Runs the given input, if any, then what waits, at the top level.
+  // A square click made before the last chain of moves that paused had ended.
+  bool MadeBeforeChainEnd(const UserInput& input) const;
+  // Tells the trace that a square click was dropped, and by which rule.
+  void TraceDrop(const UserInput& input, std::string_view rule);
   void RunWaitingAtTop(const UserInput* first);
 
   Form1Controls controls_;

@@ -61,18 +61,16 @@ took=$(($(now_ms) - started))
 [ "$took" -ge 700 ] || fail "the computer opened after $took ms, before its pause was over"
 
 # The program's own clock: the opening came after both of its pauses, 50 ms taking events and
-# 650 ms blocking, and each click reached the game inside the pause or was made before the
-# chain of the opening ended.
+# 650 ms blocking; and the rules dropped each click, for reaching the game inside the pause or
+# for being made before the chain of the opening ended (a start that waited behind the program's
+# backlog runs before the clicks that follow it).
 start_line=$(wait_trace "the start" "$state_ms" 'input start ')
 pause_end=$(wait_trace "the end of the opening's pause" "$state_ms" 'pause blocking end')
 waited=$(($(trace_field "$pause_end" ms) - $(trace_field "$start_line" ms)))
 [ "$waited" -ge 700 ] || fail "the opening's pauses lasted $waited ms on the program's clock"
 for n in 34 43; do
-  line=$(wait_trace "the click on $n" "$state_ms" "input square $n ")
-  if [ "$(trace_field "$line" pause)" = 0 ] &&
-    [ "$(trace_field "$line" made)" -ge "$(trace_field "$line" chain-end)" ]; then
-    fail "the click on $n was made after the opening's chain had ended: $line"
-  fi
+  wait_trace "the click on $n" "$state_ms" "input square $n " >/dev/null
+  wait_trace "the rules to drop the click on $n" "$state_ms" "drop square $n by " >/dev/null
 done
 
 # Both clicks were taken; a refused click behind them shows its message only once they are

@@ -236,7 +236,8 @@ freeze() { kill -STOP "$game_pid"; }
 thaw() { kill -CONT "$game_pid"; }
 
 # The program's own account of what it did and when, with KARU_TRACE set: one line "MS WHAT" for
-# each input it took ("input KIND A B made MS pause DEPTH chain-end MS"), each pause begun and
+# each input it took ("input KIND A B made MS pause DEPTH chain-end MS"), each square click the
+# rules dropped ("drop square N by pause|chain-end chain-end MS"), each pause begun and
 # ended ("pause events|blocking LENGTH begin", "pause ... end"), the item squares drawn
 # ("items A B C"), "unload" and "exit"; MS on its own millisecond clock.
 trace() { sed -n 's/^karunedora trace //p' "$work/game.log"; }
