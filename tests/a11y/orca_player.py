@@ -49,11 +49,11 @@ USUAL_TIMEOUT_MS = 800
 LONGEST_SILENCE_S = 0.5
 # How long Orca may take from receiving a message to speaking it.
 SPOKEN_WITHIN_S = 1.0
-# A slower message passes only where the machine is shown to have held Orca back: Orca's event
-# thread waited for a processor long enough that, without the wait, the message was spoken
-# within the second, Orca's own processor time in it stayed within the second, and the processors
-# were contended (the share of the time some task waited for one, from /proc/pressure/cpu) for
-# at least this share of it.
+# A slower message passes only where the machine is shown to have held it back: Orca and the
+# processes that carry its calls to the program and the answers back waited for a processor
+# long enough that, without the wait, the message was spoken within the second; Orca's own
+# processor time in it stayed within the second; and the processors were contended (the share
+# of the time some task waited for one, from /proc/pressure/cpu) for at least this share of it.
 CONTENDED_SHARE = 0.5
 # How often the processor times are read, in seconds.
 SAMPLE_S = 0.02
@@ -95,8 +95,10 @@ TAB_SPEECH = [
 ]
 
 
-# The processor samples of the run, once Orca runs.
+# The processor samples of the run, once Orca runs, and the slowest message spoken:
+# (reached Orca, lag, text).
 LOAD = None
+SLOWEST = None
 
 
 def fail(message):
@@ -231,14 +233,38 @@ def cpu_s(pid):
     return (int(fields[11]) + int(fields[12])) * TICK_S
 
 
-def run_delay_s(pid):
-    """How long the process's main thread, the one that takes Orca's events and speaks, has
-    waited runnable for a processor, in seconds (the second field of its schedstat)."""
-    try:
-        with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
-            return int(f.read().split()[1]) / 1e9
-    except OSError:
-        return None
+def run_delays_s(pid):
+    """How long each thread of the process has waited runnable for a processor, in seconds
+    (the second field of its schedstat), by thread id."""
+    delays = {}
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                delays[path.split("/")[4]] = int(f.read().split()[1]) / 1e9
+        except (OSError, IndexError, ValueError):
+            continue
+    return delays
+
+
+def session_processes():
+    """The processes of this run's own session bus, which carry Orca's calls and the
+    program's answers: everything started below the bus's runner, this client excepted."""
+    children = {}
+    for path in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            with open(path) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append(int(path.split("/")[2]))
+    found, todo = [], [os.getppid()]
+    while todo:
+        pid = todo.pop()
+        for child in children.get(pid, []):
+            if child != os.getpid():
+                found.append(child)
+            todo.append(child)
+    return found
 
 
 def pressure_s():
@@ -254,8 +280,10 @@ def pressure_s():
 
 
 class Load(threading.Thread):
-    """Samples, every SAMPLE_S, Orca's and the program's processor time, the run delay of
-    Orca's event thread and the processors' pressure, at Orca's time of day."""
+    """Samples, every SAMPLE_S, at Orca's time of day: Orca's and the program's processor
+    time, how long Orca's event thread has waited for a processor, how long the threads of the
+    session's processes waited for one since the last sample (counted once: the longest of
+    them), and the processors' pressure."""
 
     def __init__(self, orca_pid):
         super().__init__(daemon=True)
@@ -266,16 +294,30 @@ class Load(threading.Thread):
         self.stopped = threading.Event()
 
     def run(self):
+        processes, looked_at, last = [], 0.0, {}
+        chain = 0.0
         while not self.stopped.wait(SAMPLE_S):
-            sample = (time_of_day(), cpu_s(self.orca_pid), run_delay_s(self.orca_pid),
-                      cpu_s(self.game_pid) if self.game_pid else None, pressure_s())
+            if time.monotonic() - looked_at > 1.0:
+                processes, looked_at = session_processes(), time.monotonic()
+            delays = {}
+            for pid in processes:
+                for tid, delay in run_delays_s(pid).items():
+                    delays[tid] = delay
+            # The longest wait of one thread since the last sample: the calls between Orca and
+            # the program waited at least that long, never twice for the same moment.
+            chain += max([delays[t] - last[t] for t in delays if t in last] + [0.0])
+            last = delays
+            orca = delays.get(str(self.orca_pid))
+            sample = (time_of_day(), cpu_s(self.orca_pid), orca,
+                      cpu_s(self.game_pid) if self.game_pid else None, pressure_s(), chain)
             with self.lock:
                 self.samples.append(sample)
 
     def between(self, start, end):
         """What changed from the first sample at or after start to the last at or before end:
-        (seconds covered, Orca's processor time, its event thread's run delay, the program's
-        processor time, the pressure), or None where the samples do not tell."""
+        (seconds covered, Orca's processor time, its event thread's wait for a processor, the
+        program's processor time, the pressure, the session's wait for a processor), or None
+        where the samples do not tell."""
         with self.lock:
             inside = [s for s in self.samples if start <= s[0] <= end]
         if len(inside) < 2:
@@ -285,7 +327,22 @@ class Load(threading.Thread):
             return None
         game = (last[3] - first[3]) if first[3] is not None and last[3] is not None else None
         return (last[0] - first[0], last[1] - first[1], last[2] - first[2], game,
-                last[4] - first[4])
+                last[4] - first[4], last[5] - first[5])
+
+
+def load_during(load, heard_at, lag, text):
+    """What the samples tell of the time a message took: (Orca's processor time, the session's
+    wait for a processor, the contended share, a description), or None."""
+    seen = load.between(heard_at, heard_at + lag) if load is not None else None
+    if seen is None:
+        return None
+    covered, orca, orca_waited, game, pressure, waited = seen
+    share = pressure / covered if covered > 0 else 0.0
+    facts = (f"{text!r} took {lag:.3f} s; in {covered:.3f} s sampled Orca ran {orca:.3f} s, the "
+             f"program {'?' if game is None else f'{game:.3f}'} s; Orca's event thread waited "
+             f"{orca_waited:.3f} s for a processor, the session's processes at least "
+             f"{waited:.3f} s; the processors were contended {share:.0%} of the time")
+    return orca, waited, share, facts
 
 
 def judge_lag(load, heard_at, lag, text):
@@ -293,15 +350,10 @@ def judge_lag(load, heard_at, lag, text):
     machine's load as its cause; otherwise the reason it fails is returned."""
     if lag <= SPOKEN_WITHIN_S:
         return None
-    seen = load.between(heard_at, heard_at + lag) if load is not None else None
+    seen = load_during(load, heard_at, lag, text)
     if seen is None:
         return f"{text!r} took {lag:.3f} s and no samples of the processors cover it"
-    covered, orca, waited, game, pressure = seen
-    share = pressure / covered if covered > 0 else 0.0
-    facts = (f"{text!r} took {lag:.3f} s; in {covered:.3f} s sampled Orca ran {orca:.3f} s, its "
-             f"event thread waited {waited:.3f} s for a processor, the program ran "
-             f"{'?' if game is None else f'{game:.3f}'} s, the processors were contended "
-             f"{share:.0%} of the time")
+    orca, waited, share, facts = seen
     # Only the wait inside the sampled stretch is taken off: what lies outside it counts as
     # Orca's or the program's.
     if orca > SPOKEN_WITHIN_S:
@@ -357,10 +409,13 @@ def check_spoken(log, messages, what):
         raise
     timed = pair(log, messages)
     lags = [lag for _, lag in timed]
+    global SLOWEST
     for text, (heard_at, lag) in zip(messages, timed):
         why = judge_lag(LOAD, heard_at, lag, text)
         if why:
             fail(f"{what}: Orca took {lag:.2f} s to speak a message; lags {lags}; {why}")
+        if SLOWEST is None or lag > SLOWEST[1]:
+            SLOWEST = (heard_at, lag, text)
     return max(lags)
 
 
@@ -968,6 +1023,9 @@ def run(process, log):
     choose_settings(window)
     two_people(window, log)
     against_computer(window, log)
+    if SLOWEST is not None:
+        seen = load_during(LOAD, *SLOWEST)
+        print(f"the slowest message: {seen[3] if seen else SLOWEST}")
     key("alt+e")
     try:
         status = process.wait(20)
