@@ -44,8 +44,8 @@ ORCA_LOG = os.path.join(WORK, "orca.log")
 # answered within it fails. Every call of this client must be answered within it, pauses or not.
 USUAL_TIMEOUT_MS = 800
 # The longest a pause may go without answering a client that calls without stopping. The
-# computer's pauses block for 650 ms and an item effect's halves for 950 ms; a busy machine
-# delays a reply by far less than this.
+# computer's pauses block for 650 ms and an item effect's halves for 950 ms. A longer silence
+# passes only where the machine is shown to have caused it (judge_silence).
 LONGEST_SILENCE_S = 0.5
 # How long Orca may take from receiving a message to speaking it.
 SPOKEN_WITHIN_S = 1.0
@@ -294,8 +294,8 @@ class Load(threading.Thread):
         self.stopped = threading.Event()
 
     def run(self):
-        processes, looked_at, last = [], 0.0, {}
-        chain = 0.0
+        processes, looked_at, last, ours_last = [], 0.0, {}, {}
+        chain = with_ours = 0.0
         while not self.stopped.wait(SAMPLE_S):
             if time.monotonic() - looked_at > 1.0:
                 processes, looked_at = session_processes(), time.monotonic()
@@ -303,31 +303,38 @@ class Load(threading.Thread):
             for pid in processes:
                 for tid, delay in run_delays_s(pid).items():
                     delays[tid] = delay
-            # The longest wait of one thread since the last sample: the calls between Orca and
-            # the program waited at least that long, never twice for the same moment.
+            # This client's threads and the program's, which carry the calls this client makes.
+            ours = run_delays_s(os.getpid())
+            if self.game_pid:
+                ours.update(run_delays_s(self.game_pid))
+            # The longest wait of one thread since the last sample: the calls waited at least
+            # that long, never twice for the same moment.
             chain += max([delays[t] - last[t] for t in delays if t in last] + [0.0])
-            last = delays
+            with_ours += max([ours[t] - ours_last[t] for t in ours if t in ours_last] + [0.0])
+            last, ours_last = delays, ours
             orca = delays.get(str(self.orca_pid))
             sample = (time_of_day(), cpu_s(self.orca_pid), orca,
-                      cpu_s(self.game_pid) if self.game_pid else None, pressure_s(), chain)
+                      cpu_s(self.game_pid) if self.game_pid else None, pressure_s(), chain,
+                      time.monotonic(), with_ours)
             with self.lock:
                 self.samples.append(sample)
 
-    def between(self, start, end):
-        """What changed from the first sample at or after start to the last at or before end:
-        (seconds covered, Orca's processor time, its event thread's wait for a processor, the
-        program's processor time, the pressure, the session's wait for a processor), or None
-        where the samples do not tell."""
+    def between(self, start, end, clock=0):
+        """What changed from the first sample at or after start to the last at or before end,
+        on Orca's time of day (clock 0) or this client's monotonic clock (clock 6): (seconds
+        covered, Orca's processor time, its event thread's wait for a processor, the program's
+        processor time, the pressure, the session's wait for a processor, this client's and the
+        program's), or None where the samples do not tell."""
         with self.lock:
-            inside = [s for s in self.samples if start <= s[0] <= end]
+            inside = [s for s in self.samples if start <= s[clock] <= end]
         if len(inside) < 2:
             return None
         first, last = inside[0], inside[-1]
         if any(v is None for v in first[1:3] + first[4:] + last[1:3] + last[4:]):
             return None
         game = (last[3] - first[3]) if first[3] is not None and last[3] is not None else None
-        return (last[0] - first[0], last[1] - first[1], last[2] - first[2], game,
-                last[4] - first[4], last[5] - first[5])
+        return (last[clock] - first[clock], last[1] - first[1], last[2] - first[2], game,
+                last[4] - first[4], last[5] - first[5], last[7] - first[7])
 
 
 def load_during(load, heard_at, lag, text):
@@ -336,7 +343,7 @@ def load_during(load, heard_at, lag, text):
     seen = load.between(heard_at, heard_at + lag) if load is not None else None
     if seen is None:
         return None
-    covered, orca, orca_waited, game, pressure, waited = seen
+    covered, orca, orca_waited, game, pressure, waited, _ = seen
     share = pressure / covered if covered > 0 else 0.0
     facts = (f"{text!r} took {lag:.3f} s; in {covered:.3f} s sampled Orca ran {orca:.3f} s, the "
              f"program {'?' if game is None else f'{game:.3f}'} s; Orca's event thread waited "
@@ -360,6 +367,30 @@ def judge_lag(load, heard_at, lag, text):
         return f"{facts}: Orca's own work took over a second"
     if lag - waited > SPOKEN_WITHIN_S:
         return f"{facts}: without the wait for a processor it still took over a second"
+    if share < CONTENDED_SHARE:
+        return f"{facts}: the processors were not contended enough to account for it"
+    print(f"accepted as the machine's doing: {facts}")
+    return None
+
+
+def judge_silence(load, start, silence, what):
+    """A silence within LONGEST_SILENCE_S passes. A longer one passes only where this client
+    and the program, which its calls wait on, waited for a processor long enough to account for
+    the excess, while the processors were contended; otherwise the reason it fails is
+    returned."""
+    if silence <= LONGEST_SILENCE_S:
+        return None
+    seen = load.between(start, start + silence, clock=6) if load is not None else None
+    if seen is None:
+        return f"{silence:.3f} s without an answer, and no samples of the processors cover it"
+    covered, _, _, game, pressure, _, waited = seen
+    share = pressure / covered if covered > 0 else 0.0
+    facts = (f"{silence:.3f} s without an answer during {what}; in {covered:.3f} s sampled the "
+             f"program ran {'?' if game is None else f'{game:.3f}'} s, this client and the "
+             f"program waited at least {waited:.3f} s for a processor; the "
+             f"processors were contended {share:.0%} of the time")
+    if silence - waited > LONGEST_SILENCE_S:
+        return f"{facts}: without the wait for a processor it was still too long"
     if share < CONTENDED_SHARE:
         return f"{facts}: the processors were not contended enough to account for it"
     print(f"accepted as the machine's doing: {facts}")
@@ -942,9 +973,12 @@ def measure(phases, calls, opening):
         if worst * 1000 >= USUAL_TIMEOUT_MS:
             fail(f"a call during {what} took {worst * 1000:.0f} ms")
         ends = [start + reply for start, reply in answered]
-        silence = max(b - a for a, b in zip([answered[0][0]] + ends, ends))
-        if silence > LONGEST_SILENCE_S:
-            fail(f"the window answered nothing for {silence:.2f} s during {what}")
+        gaps = list(zip([answered[0][0]] + ends, ends))
+        for a, b in gaps:
+            why = judge_silence(LOAD, a, b - a, what)
+            if why:
+                fail(f"the window answered nothing for {b - a:.2f} s during {what}; {why}")
+        silence = max(b - a for a, b in gaps)
         # From the first call answered in the pause to the last reply in it.
         phases[what].append((worst, ends[-1] - answered[0][0], len(answered), silence))
 
