@@ -24,10 +24,13 @@ Run by Debian's own Python 3 inside a private session bus, with the display in D
 run's own HOME, from orca.sh.
 """
 
+import datetime
+import glob
 import os
 import re
 import subprocess
 import sys
+import threading
 import time
 
 import pyatspi
@@ -41,11 +44,19 @@ ORCA_LOG = os.path.join(WORK, "orca.log")
 # answered within it fails. Every call of this client must be answered within it, pauses or not.
 USUAL_TIMEOUT_MS = 800
 # The longest a pause may go without answering a client that calls without stopping. The
-# computer's pauses block for 650 ms and an item effect's halves for 950 ms; a busy machine
-# delays a reply by far less than this.
+# computer's pauses block for 650 ms and an item effect's halves for 950 ms. A longer silence
+# passes only where the machine is shown to have caused it (judge_silence).
 LONGEST_SILENCE_S = 0.5
 # How long Orca may take from receiving a message to speaking it.
 SPOKEN_WITHIN_S = 1.0
+# A slower message passes only where the machine is shown to have held it back: Orca and the
+# processes that carry its calls to the program and the answers back waited for a processor
+# long enough that, without the wait, the message was spoken within the second; Orca's own
+# processor time in it stayed within the second; and the processors were contended (the share
+# of the time some task waited for one, from /proc/pressure/cpu) for at least this share of it.
+CONTENDED_SHARE = 0.5
+# How often the processor times are read, in seconds.
+SAMPLE_S = 0.02
 # Bounds for what waits on the program or on Orca: generous, so that a busy machine costs time,
 # never a verdict.
 START_S = 90.0
@@ -82,6 +93,12 @@ TAB_SPEECH = [
     ("外２：", ["外２： combo box", "マルチ"]),
     ("ゲーム開始(S)", ["ゲーム開始(S) push button"]),
 ]
+
+
+# The processor samples of the run, once Orca runs, and the slowest message spoken:
+# (reached Orca, lag, text).
+LOAD = None
+SLOWEST = None
 
 
 def fail(message):
@@ -123,6 +140,8 @@ LOG_LINE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - (.*)$")
 SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?:\{|\[| |$)")
 # The first line Orca writes of an event it receives; queueing and dequeueing follow.
 NOTIFIED = re.compile(r"^EVENT MANAGER: object:state-changed:showing for \[notification \| (.*)\] in ")
+# Focus moves the program told Orca of.
+FOCUSED = re.compile(r"^EVENT MANAGER: (?:focus:|object:state-changed:focused) for \[(.*?)\] in ")
 
 
 class OrcaLog:
@@ -135,6 +154,11 @@ class OrcaLog:
         self.partial = ""
         self.spoken = []
         self.notified = []
+        self.focused = []
+        # Events Orca put into its queue and took out of it: equal once it has caught up.
+        self.queued = 0
+        self.dequeued = 0
+        self.grown_at = time.monotonic()
 
     def read(self):
         try:
@@ -144,6 +168,8 @@ class OrcaLog:
                 self.offset = f.tell()
         except FileNotFoundError:
             return
+        if data:
+            self.grown_at = time.monotonic()
         lines = (self.partial + data).split("\n")
         self.partial = lines.pop()
         for line in lines:
@@ -152,6 +178,10 @@ class OrcaLog:
                 continue
             at = int(match.group(1)) * 3600 + int(match.group(2)) * 60 + float(match.group(3))
             text = match.group(4)
+            if text.startswith("EVENT MANAGER: Queueing "):
+                self.queued += 1
+            elif text.startswith("EVENT MANAGER: Dequeued "):
+                self.dequeued += 1
             spoken = SPOKEN.match(text)
             if spoken:
                 self.spoken.append((at, spoken.group(1).rstrip(".").strip()))
@@ -159,10 +189,212 @@ class OrcaLog:
             notified = NOTIFIED.match(text)
             if notified:
                 self.notified.append((at, notified.group(1)))
+                continue
+            focused = FOCUSED.match(text)
+            if focused:
+                self.focused.append((at, focused.group(1)))
 
     def spoken_since(self, index):
         self.read()
         return [text for _, text in self.spoken[index:]]
+
+
+def caught_up(log):
+    """Waits until Orca has taken every event it queued and has written nothing for a moment:
+    what the test did before is presented, as a player hears it before going on."""
+
+    def idle():
+        log.read()
+        return log.queued == log.dequeued and time.monotonic() - log.grown_at > 0.3
+
+    wait_until("Orca to present what it was told", idle, SPEECH_S)
+
+
+# --- What held Orca back: processor times sampled beside its log. ---
+
+
+def time_of_day():
+    """Now in seconds since midnight, on the clock Orca's log is written by."""
+    now = datetime.datetime.now()
+    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
+
+
+TICK_S = 1.0 / os.sysconf("SC_CLK_TCK")
+
+
+def cpu_s(pid):
+    """The processor time of all threads of a process, in seconds, or None once it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+    except OSError:
+        return None
+    # utime and stime, the 14th and 15th fields, count the threads ended so far too.
+    return (int(fields[11]) + int(fields[12])) * TICK_S
+
+
+def run_delays_s(pid):
+    """How long each thread of the process has waited runnable for a processor, in seconds
+    (the second field of its schedstat), by thread id."""
+    delays = {}
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                delays[path.split("/")[4]] = int(f.read().split()[1]) / 1e9
+        except (OSError, IndexError, ValueError):
+            continue
+    return delays
+
+
+def session_processes():
+    """The processes of this run's own session bus, which carry Orca's calls and the
+    program's answers: everything started below the bus's runner, this client excepted."""
+    children = {}
+    for path in glob.glob("/proc/[0-9]*/stat"):
+        try:
+            with open(path) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        children.setdefault(int(fields[1]), []).append(int(path.split("/")[2]))
+    found, todo = [], [os.getppid()]
+    while todo:
+        pid = todo.pop()
+        for child in children.get(pid, []):
+            if child != os.getpid():
+                found.append(child)
+            todo.append(child)
+    return found
+
+
+def pressure_s():
+    """The total time at least one runnable task waited for a processor, in seconds."""
+    try:
+        with open("/proc/pressure/cpu") as f:
+            for line in f:
+                if line.startswith("some "):
+                    return int(line.split("total=")[1]) / 1e6
+    except OSError:
+        pass
+    return None
+
+
+class Load(threading.Thread):
+    """Samples, every SAMPLE_S, at Orca's time of day: Orca's and the program's processor
+    time, how long Orca's event thread has waited for a processor, how long the threads of the
+    session's processes waited for one since the last sample (counted once: the longest of
+    them), and the processors' pressure."""
+
+    def __init__(self, orca_pid):
+        super().__init__(daemon=True)
+        self.orca_pid = orca_pid
+        self.game_pid = None
+        self.samples = []
+        self.lock = threading.Lock()
+        self.stopped = threading.Event()
+
+    def run(self):
+        processes, looked_at, last, ours_last = [], 0.0, {}, {}
+        chain = with_ours = 0.0
+        while not self.stopped.wait(SAMPLE_S):
+            if time.monotonic() - looked_at > 1.0:
+                processes, looked_at = session_processes(), time.monotonic()
+            delays = {}
+            for pid in processes:
+                for tid, delay in run_delays_s(pid).items():
+                    delays[tid] = delay
+            # This client's threads and the program's, which carry the calls this client makes.
+            ours = run_delays_s(os.getpid())
+            if self.game_pid:
+                ours.update(run_delays_s(self.game_pid))
+            # The longest wait of one thread since the last sample: the calls waited at least
+            # that long, never twice for the same moment.
+            chain += max([delays[t] - last[t] for t in delays if t in last] + [0.0])
+            with_ours += max([ours[t] - ours_last[t] for t in ours if t in ours_last] + [0.0])
+            last, ours_last = delays, ours
+            orca = delays.get(str(self.orca_pid))
+            sample = (time_of_day(), cpu_s(self.orca_pid), orca,
+                      cpu_s(self.game_pid) if self.game_pid else None, pressure_s(), chain,
+                      time.monotonic(), with_ours)
+            with self.lock:
+                self.samples.append(sample)
+
+    def between(self, start, end, clock=0):
+        """What changed from the first sample at or after start to the last at or before end,
+        on Orca's time of day (clock 0) or this client's monotonic clock (clock 6): (seconds
+        covered, Orca's processor time, its event thread's wait for a processor, the program's
+        processor time, the pressure, the session's wait for a processor, this client's and the
+        program's), or None where the samples do not tell."""
+        with self.lock:
+            inside = [s for s in self.samples if start <= s[clock] <= end]
+        if len(inside) < 2:
+            return None
+        first, last = inside[0], inside[-1]
+        if any(v is None for v in first[1:3] + first[4:] + last[1:3] + last[4:]):
+            return None
+        game = (last[3] - first[3]) if first[3] is not None and last[3] is not None else None
+        return (last[clock] - first[clock], last[1] - first[1], last[2] - first[2], game,
+                last[4] - first[4], last[5] - first[5], last[7] - first[7])
+
+
+def load_during(load, heard_at, lag, text):
+    """What the samples tell of the time a message took: (Orca's processor time, the session's
+    wait for a processor, the contended share, a description), or None."""
+    seen = load.between(heard_at, heard_at + lag) if load is not None else None
+    if seen is None:
+        return None
+    covered, orca, orca_waited, game, pressure, waited, _ = seen
+    share = pressure / covered if covered > 0 else 0.0
+    facts = (f"{text!r} took {lag:.3f} s; in {covered:.3f} s sampled Orca ran {orca:.3f} s, the "
+             f"program {'?' if game is None else f'{game:.3f}'} s; Orca's event thread waited "
+             f"{orca_waited:.3f} s for a processor, the session's processes at least "
+             f"{waited:.3f} s; the processors were contended {share:.0%} of the time")
+    return orca, waited, share, facts
+
+
+def judge_lag(load, heard_at, lag, text):
+    """A lag within the second passes. A longer one passes only where the samples show the
+    machine's load as its cause; otherwise the reason it fails is returned."""
+    if lag <= SPOKEN_WITHIN_S:
+        return None
+    seen = load_during(load, heard_at, lag, text)
+    if seen is None:
+        return f"{text!r} took {lag:.3f} s and no samples of the processors cover it"
+    orca, waited, share, facts = seen
+    # Only the wait inside the sampled stretch is taken off: what lies outside it counts as
+    # Orca's or the program's.
+    if orca > SPOKEN_WITHIN_S:
+        return f"{facts}: Orca's own work took over a second"
+    if lag - waited > SPOKEN_WITHIN_S:
+        return f"{facts}: without the wait for a processor it still took over a second"
+    if share < CONTENDED_SHARE:
+        return f"{facts}: the processors were not contended enough to account for it"
+    print(f"accepted as the machine's doing: {facts}")
+    return None
+
+
+def judge_silence(load, start, silence, what):
+    """A silence within LONGEST_SILENCE_S passes. A longer one passes only where this client
+    and the program, which its calls wait on, waited for a processor long enough to account for
+    the excess, while the processors were contended; otherwise the reason it fails is
+    returned."""
+    if silence <= LONGEST_SILENCE_S:
+        return None
+    seen = load.between(start, start + silence, clock=6) if load is not None else None
+    if seen is None:
+        return f"{silence:.3f} s without an answer, and no samples of the processors cover it"
+    covered, _, _, game, pressure, _, waited = seen
+    share = pressure / covered if covered > 0 else 0.0
+    facts = (f"{silence:.3f} s without an answer during {what}; in {covered:.3f} s sampled the "
+             f"program ran {'?' if game is None else f'{game:.3f}'} s, this client and the "
+             f"program waited at least {waited:.3f} s for a processor; the "
+             f"processors were contended {share:.0%} of the time")
+    if silence - waited > LONGEST_SILENCE_S:
+        return f"{facts}: without the wait for a processor it was still too long"
+    if share < CONTENDED_SHARE:
+        return f"{facts}: the processors were not contended enough to account for it"
+    print(f"accepted as the machine's doing: {facts}")
+    return None
 
 
 def orca_running(log):
@@ -206,16 +438,21 @@ def check_spoken(log, messages, what):
         print(f"Orca heard {[t for _, t in log.notified[-12:]]}", file=sys.stderr)
         print(f"Orca said {[t for _, t in log.spoken[-20:]]}", file=sys.stderr)
         raise
-    lags = pair(log, messages)
-    worst = max(lags)
-    if worst > SPOKEN_WITHIN_S:
-        fail(f"{what}: Orca took {worst:.2f} s to speak a message; lags {lags}")
-    return worst
+    timed = pair(log, messages)
+    lags = [lag for _, lag in timed]
+    global SLOWEST
+    for text, (heard_at, lag) in zip(messages, timed):
+        why = judge_lag(LOAD, heard_at, lag, text)
+        if why:
+            fail(f"{what}: Orca took {lag:.2f} s to speak a message; lags {lags}; {why}")
+        if SLOWEST is None or lag > SLOWEST[1]:
+            SLOWEST = (heard_at, lag, text)
+    return max(lags)
 
 
 def pair(log, messages):
-    """The lags from each message's notification to Orca speaking it, or None while some are
-    missing. Messages are taken from the newest notifications backwards, so that a list that
+    """When each message's notification reached Orca and how long Orca took to speak it, or
+    None while some are missing. Messages are taken from the newest notifications backwards, so that a list that
     ends with the last message written is matched with the last ones Orca heard."""
     notified = log.notified
     if len(notified) < len(messages):
@@ -230,7 +467,7 @@ def pair(log, messages):
             if i in used or spoken_at < heard_at or utterance != text:
                 continue
             used.add(i)
-            lags.append(spoken_at - heard_at)
+            lags.append((heard_at, spoken_at - heard_at))
             break
         else:
             return None
@@ -541,6 +778,7 @@ def two_people(window, log):
     settings in the first. The game goes on as two people play it, whatever the tools did."""
     for attempt in range(1, GAMES + 1):
         window.notifications.clear()
+        caught_up(log)
         key("alt+s")
         board, turn = opening(), BLACK
         settle(window, board, TURN[BLACK])
@@ -656,6 +894,8 @@ def against_computer(window, log):
         moves = 0
         worst = 0.0
         mark, calls = 0, len(prober.calls)
+        caught_up(log)
+        started_at, heard = time_of_day(), len(log.notified)
         key("alt+s")
         while True:
             prober.until("the computer's move to be told",
@@ -665,6 +905,13 @@ def against_computer(window, log):
                 fail(f"the chain of moves wrote {texts}")
             measure(phases, prober.calls[calls:], opening=mark == 0)
             worst = max(worst, check_spoken(log, texts, f"move {moves} and the computer's answer"))
+            if mark == 0:
+                # The settings lock under the focus, which stays where the player left it:
+                # Orca is told of no focus move in front of the game's first message.
+                first = log.notified[heard][0]
+                moved = [name for at, name in log.focused if started_at <= at <= first]
+                if moved:
+                    fail(f"locking the settings told Orca of focus moves {moved}")
             fired = fired or any(t in ITEM_MESSAGES for t in texts)
             if texts[-1] in RESULTS:
                 break
@@ -726,9 +973,12 @@ def measure(phases, calls, opening):
         if worst * 1000 >= USUAL_TIMEOUT_MS:
             fail(f"a call during {what} took {worst * 1000:.0f} ms")
         ends = [start + reply for start, reply in answered]
-        silence = max(b - a for a, b in zip([answered[0][0]] + ends, ends))
-        if silence > LONGEST_SILENCE_S:
-            fail(f"the window answered nothing for {silence:.2f} s during {what}")
+        gaps = list(zip([answered[0][0]] + ends, ends))
+        for a, b in gaps:
+            why = judge_silence(LOAD, a, b - a, what)
+            if why:
+                fail(f"the window answered nothing for {b - a:.2f} s during {what}; {why}")
+        silence = max(b - a for a, b in gaps)
         # From the first call answered in the pause to the last reply in it.
         phases[what].append((worst, ends[-1] - answered[0][0], len(answered), silence))
 
@@ -771,14 +1021,18 @@ def stop_orca(orca):
 
 
 def main():
+    global LOAD
     log = OrcaLog(ORCA_LOG)
     orca = start_orca(log)
+    LOAD = Load(orca.pid)
+    LOAD.start()
     try:
         # The window joins the accessibility bus because a screen reader runs, as on a desktop.
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
         with open(os.path.join(WORK, "game.log"), "w") as game_log:
             process = subprocess.Popen([PROGRAM], env=env, stderr=game_log)
+        LOAD.game_pid = process.pid
         try:
             run(process, log)
         finally:
@@ -786,6 +1040,7 @@ def main():
                 process.kill()
                 process.wait()
     finally:
+        LOAD.stopped.set()
         stop_orca(orca)
 
 
@@ -802,6 +1057,9 @@ def run(process, log):
     choose_settings(window)
     two_people(window, log)
     against_computer(window, log)
+    if SLOWEST is not None:
+        seen = load_during(LOAD, *SLOWEST)
+        print(f"the slowest message: {seen[3] if seen else SLOWEST}")
     key("alt+e")
     try:
         status = process.wait(20)

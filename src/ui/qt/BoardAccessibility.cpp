@@ -239,11 +239,20 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
 // settings' lock disables each with all a dozen parts of it, and each change would be a message
 // a screen reader must take before the game's next one; a hidden pop-up's changes of state are
 // kept from the tools, which read its state afresh once it opens.
+//
+// Disabling the control that has the focus takes the focus from it, and Qt then tells the tools
+// that the focus went to that very control: a screen reader presents it anew, its ancestors
+// read back over the bus, in front of the game's next message. The focus never goes to a
+// disabled control, so such a message is kept from the tools.
 void TellToolsUnlessHiddenPopup(QAccessibleEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(event->object());
   if (event->type() == QAccessible::StateChanged) {
-    auto* widget = qobject_cast<QWidget*>(event->object());
     const QWidget* window = widget != nullptr ? widget->window() : nullptr;
     if (window != nullptr && window->windowType() == Qt::Popup && !window->isVisible()) return;
+  }
+  if (event->type() == QAccessible::Focus && widget != nullptr && !widget->isEnabled() &&
+      !widget->hasFocus()) {
+    return;
   }
   // Told the way Qt tells every tool: without a handler of its own for the moment. (Qt applies a
   // table-model change to the table's interface before a handler is called, so such a change

@@ -15,9 +15,10 @@ namespace karu::qt {
 
 namespace {
 
-// How often a blocking wait looks for an assistive tool's call: well within the tools' D-Bus
-// time-outs, and rare enough to cost nothing while nobody calls.
-constexpr std::chrono::milliseconds kAnswerEvery{5};
+// How often a blocking wait looks for an assistive tool's call. A screen reader makes many
+// calls one after the other for each event it takes, each waiting for the next look: at every
+// millisecond a pause slows it little, and a look costs next to nothing while nobody calls.
+constexpr std::chrono::milliseconds kAnswerEvery{1};
 
 // The objects through which Qt answers assistive tools on the accessibility bus, once the
 // window is on it. Each call a tool makes reaches one of them as an event posted to it.
