@@ -34,7 +34,10 @@ import threading
 import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi
+
+from game_rules import (BLACK, DRAW, PASSED, PERFECT, PROMPT, REFUSED, REVERSE_ATTACK, SQUARES,
+                        SQUARE_NAME, TURN, WHITE, WINS, counts, flips, legal, opening, pump)
 
 PROGRAM = sys.argv[1]
 WORK = os.environ["XDG_RUNTIME_DIR"]
@@ -66,23 +69,11 @@ SPEECH_S = 20.0
 # can end before a stone lands on one.
 GAMES = 4
 
-BLACK, WHITE = 1, 2
-SQUARES = [row * 10 + column for row in range(1, 9) for column in range(1, 9)]
-DIRECTIONS = [(0, -1), (1, 0), (0, 1), (-1, 0), (1, -1), (1, 1), (-1, 1), (-1, -1)]
-SQUARE_NAME = re.compile(r"^([1-8])行([1-8])列 (なし|黒|白)$")
 STONE = {"なし": 0, "黒": BLACK, "白": WHITE}
 
-PROMPT = "設定を選択後〔ゲーム開始〕ボタンを押して下さい"
-TURN = {BLACK: "黒の番です", WHITE: "白の番です"}
-PASSED = {WHITE: "白はパスにより黒の番です", BLACK: "黒はパスにより白の番です"}
-REFUSED = "そこには置けません"
-WINS = {BLACK: "黒の勝利です！", WHITE: "白の勝利です！"}
-PERFECT = {BLACK: "黒の完全勝利です！", WHITE: "白の完全勝利です！"}
-DRAW = "引き分けです"
 RESULTS = set(WINS.values()) | set(PERFECT.values()) | {DRAW}
 ITEM_MESSAGES = {"コーナーアタック！", "スクウェアアタック！", "マルチアタック！", "クロスアタック！",
                  "リバースアタック！"}
-REVERSE_ATTACK = "リバースアタック！"
 
 # What Orca must say as the Tab key reaches each control of the settings, in the window's order.
 TAB_SPEECH = [
@@ -104,18 +95,6 @@ SLOWEST = None
 def fail(message):
     print(f"FAIL: {message}", file=sys.stderr)
     sys.exit(1)
-
-
-def pump(seconds=0.0):
-    """Delivers the bus's events for the given time, at least once."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.01)
 
 
 def wait_until(what, condition, seconds=SETTLE_S):
@@ -474,42 +453,6 @@ def pair(log, messages):
     return lags
 
 
-# --- The rules, played out here to know what the window must say. ---
-
-
-def column_row(n):
-    return n % 10, n // 10
-
-
-def flips(board, n, side):
-    if board[n]:
-        return []
-    x, y = column_row(n)
-    turned = []
-    for dx, dy in DIRECTIONS:
-        line = []
-        cx, cy = x + dx, y + dy
-        while 1 <= cx <= 8 and 1 <= cy <= 8 and board[cy * 10 + cx] == 3 - side:
-            line.append(cy * 10 + cx)
-            cx, cy = cx + dx, cy + dy
-        if line and 1 <= cx <= 8 and 1 <= cy <= 8 and board[cy * 10 + cx] == side:
-            turned += line
-    return turned
-
-
-def legal(board, side):
-    return [n for n in SQUARES if flips(board, n, side)]
-
-
-def opening():
-    board = {n: 0 for n in SQUARES}
-    board[44] = board[55] = BLACK
-    board[45] = board[54] = WHITE
-    return board
-
-
-def counts(board):
-    return {side: sum(1 for n in SQUARES if board[n] == side) for side in (BLACK, WHITE)}
 
 
 def play(board, turn, n, item_fired):

@@ -23,7 +23,11 @@ import time
 from collections import Counter
 
 import pyatspi
-from gi.repository import Atspi, GLib
+from gi.repository import Atspi
+
+from game_rules import (BLACK, DRAW, PASSED, PERFECT, PROMPT, REFUSED, REVERSE_ATTACK, SQUARES,
+                        SQUARE_NAME, TURN, WHITE, WINS, column_row, counts, flips, legal,
+                        opening, pump)
 
 # The game does not answer while an item effect or the computer holds it for just under a
 # second; the client waits that out instead of taking its default 0.8 s as a failure.
@@ -32,23 +36,10 @@ Atspi.set_timeout(10000, 30000)
 PROGRAM = sys.argv[1]
 SCALE = int(sys.argv[2])
 
-BLACK, WHITE = 1, 2
 STATE_NAMES = {0: "なし", BLACK: "黒", WHITE: "白"}
 SIDE_NAMES = {BLACK: "黒", WHITE: "白"}
-SQUARE_NAME = re.compile(r"^([1-8])行([1-8])列 (なし|黒|白)$")
 COUNT_NAME = re.compile(r"^(黒|白) (\d+)$")
-SQUARES = [row * 10 + column for row in range(1, 9) for column in range(1, 9)]
-DIRECTIONS = [(0, -1), (1, 0), (0, 1), (-1, 0), (1, -1), (1, 1), (-1, 1), (-1, -1)]
 
-PROMPT = "設定を選択後〔ゲーム開始〕ボタンを押して下さい"
-TURN = {BLACK: "黒の番です", WHITE: "白の番です"}
-# The side that passed, then the side to move again.
-PASSED = {WHITE: "白はパスにより黒の番です", BLACK: "黒はパスにより白の番です"}
-REFUSED = "そこには置けません"
-WINS = {BLACK: "黒の勝利です！", WHITE: "白の勝利です！"}
-PERFECT = {BLACK: "黒の完全勝利です！", WHITE: "白の完全勝利です！"}
-DRAW = "引き分けです"
-REVERSE_ATTACK = "リバースアタック！"
 
 # Drawn layout in device-independent pixels: squares 42 wide at a pitch of 40 from (16, 16).
 SQUARE_ORIGIN, SQUARE_PITCH, SQUARE_SIZE = 16, 40, 42
@@ -73,18 +64,6 @@ def fail(message):
     sys.exit(1)
 
 
-def pump(seconds=0.0):
-    """Delivers the bus's events for the given time, at least once."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while context.iteration(False):
-            pass
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.01)
-
-
 def wait_until(what, condition, seconds=SETTLE_S):
     end = time.monotonic() + seconds
     while True:
@@ -97,42 +76,6 @@ def wait_until(what, condition, seconds=SETTLE_S):
         time.sleep(0.02)
 
 
-# --- The rules, played out here to know what the window must say. ---
-
-
-def column_row(n):
-    return n % 10, n // 10
-
-
-def flips(board, n, side):
-    if board[n]:
-        return []
-    x, y = column_row(n)
-    turned = []
-    for dx, dy in DIRECTIONS:
-        line = []
-        cx, cy = x + dx, y + dy
-        while 1 <= cx <= 8 and 1 <= cy <= 8 and board[cy * 10 + cx] == 3 - side:
-            line.append(cy * 10 + cx)
-            cx, cy = cx + dx, cy + dy
-        if line and 1 <= cx <= 8 and 1 <= cy <= 8 and board[cy * 10 + cx] == side:
-            turned += line
-    return turned
-
-
-def legal(board, side):
-    return [n for n in SQUARES if flips(board, n, side)]
-
-
-def opening():
-    board = {n: 0 for n in SQUARES}
-    board[44] = board[55] = BLACK
-    board[45] = board[54] = WHITE
-    return board
-
-
-def counts(board):
-    return {side: sum(1 for n in SQUARES if board[n] == side) for side in (BLACK, WHITE)}
 
 
 class Game:
