@@ -80,32 +80,16 @@ import orca.debug
 if orca.debug.debugFile is not None:
     orca.debug.debugFile.reconfigure(line_buffering=True)
 EOF
-  set +e
-  KARU_PRIVATE_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" \
-    2> >(grep -v 'Failed to set fd limit' >&2)
-  status=$?
-  set -e
+  in_private_session "${BASH_SOURCE[0]}" "$@"
   # Speech-dispatcher, started for Orca, outlives it by its idle time-out: it is ended here, by
   # the process id it wrote in the run's own folder.
   speechd_pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
   if [ -n "$speechd_pid" ]; then
     kill "$speechd_pid" 2>/dev/null || true
   fi
-  if [ "$status" != 0 ]; then
-    for log in game.log orca.log; do
-      if [ -s "$work/$log" ]; then
-        echo "--- $log (last lines):" >&2
-        tail -n 60 "$work/$log" >&2
-      fi
-    done
-  fi
+  [ "$status" = 0 ] || show_logs 60 game.log orca.log
   exit "$status"
 fi
 
-# Inside the private session bus: the accessibility bus starts on the first request for it.
-if ! address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-  org.a11y.Bus.GetAddress 2>&1); then
-  echo "SKIP: the accessibility bus cannot start here: $address"
-  exit 77
-fi
+bash "$here/accessibility-bus.sh" || exit
 exec "$python" "$here/orca_player.py" "$program"

@@ -41,6 +41,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# in_private_session SCRIPT ARGS...: runs SCRIPT again with ARGS inside a private session bus
+# of its own, with KARU_PRIVATE_SESSION set, and leaves its exit status in `status`.
+in_private_session() {
+  set +e
+  KARU_PRIVATE_SESSION=1 dbus-run-session -- bash "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+  status=$?
+  set -e
+}
+
+# show_logs LINES NAME...: the last LINES lines of each named log of the work folder that holds
+# anything, on stderr.
+show_logs() {
+  local lines=$1 log
+  shift
+  for log in "$@"; do
+    if [ -s "$work/$log" ]; then
+      echo "--- $log (last lines):" >&2
+      tail -n "$lines" "$work/$log" >&2
+    fi
+  done
+}
+
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # The most a state is waited for before the test fails: long enough for a machine busy with

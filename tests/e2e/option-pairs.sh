@@ -15,22 +15,10 @@ if [ -z "${KARU_PRIVATE_SESSION:-}" ]; then
   "$python" -c 'import pyatspi' 2>/dev/null ||
     fail "Debian's python3-pyatspi is missing for $python: scripts/setup.sh installs it"
   start_x
-  set +e
-  KARU_PRIVATE_SESSION=1 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@" \
-    2> >(grep -v 'Failed to set fd limit' >&2)
-  status=$?
-  set -e
-  if [ "$status" != 0 ] && [ -s "$work/game.log" ]; then
-    echo "program output:" >&2
-    cat "$work/game.log" >&2
-  fi
+  in_private_session "${BASH_SOURCE[0]}" "$@"
+  [ "$status" = 0 ] || show_logs 200 game.log
   exit "$status"
 fi
 
-# Inside the private session bus: the accessibility bus starts on the first request for it.
-if ! address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-  org.a11y.Bus.GetAddress 2>&1); then
-  echo "SKIP: the accessibility bus cannot start here: $address"
-  exit 77
-fi
+bash "$here/../a11y/accessibility-bus.sh" || exit
 exec "$python" "$here/option_pairs.py" "$1"
