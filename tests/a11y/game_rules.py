@@ -36,6 +36,18 @@ def pump(seconds=0.0):
         time.sleep(0.01)
 
 
+def poll(condition, seconds):
+    """Delivers the bus's events and asks the condition until it holds or the time is up; the
+    condition's value, falsy when it never held."""
+    end = time.monotonic() + seconds
+    while True:
+        pump()
+        result = condition()
+        if result or time.monotonic() >= end:
+            return result
+        time.sleep(0.02)
+
+
 # --- The rules, played out here to know what the window must say. ---
 
 

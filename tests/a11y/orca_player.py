@@ -37,7 +37,8 @@ import pyatspi
 from gi.repository import Atspi
 
 from game_rules import (BLACK, DRAW, PASSED, PERFECT, PROMPT, REFUSED, REVERSE_ATTACK, SQUARES,
-                        SQUARE_NAME, TURN, WHITE, WINS, counts, flips, legal, opening, pump)
+                        SQUARE_NAME, TURN, WHITE, WINS, counts, flips, legal, opening, poll,
+                        pump)
 
 PROGRAM = sys.argv[1]
 WORK = os.environ["XDG_RUNTIME_DIR"]
@@ -98,15 +99,7 @@ def fail(message):
 
 
 def wait_until(what, condition, seconds=SETTLE_S):
-    end = time.monotonic() + seconds
-    while True:
-        pump()
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() >= end:
-            fail(f"timed out waiting for {what}")
-        time.sleep(0.02)
+    return poll(condition, seconds) or fail(f"timed out waiting for {what}")
 
 
 def key(*keys):

@@ -27,7 +27,7 @@ from gi.repository import Atspi
 
 from game_rules import (BLACK, DRAW, PASSED, PERFECT, PROMPT, REFUSED, REVERSE_ATTACK, SQUARES,
                         SQUARE_NAME, TURN, WHITE, WINS, column_row, counts, flips, legal,
-                        opening, pump)
+                        opening, poll, pump)
 
 # The game does not answer while an item effect or the computer holds it for just under a
 # second; the client waits that out instead of taking its default 0.8 s as a failure.
@@ -65,15 +65,7 @@ def fail(message):
 
 
 def wait_until(what, condition, seconds=SETTLE_S):
-    end = time.monotonic() + seconds
-    while True:
-        pump()
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() >= end:
-            fail(f"timed out waiting for {what}")
-        time.sleep(0.02)
+    return poll(condition, seconds) or fail(f"timed out waiting for {what}")
 
 
 
