@@ -28,16 +28,31 @@ done
 # The managers keep their settings under the home folder: here, the work folder.
 export HOME=$work
 manager_pid=
+session_pid=
+# The manager ends, then its bus, then the services the bus started for it, which write their
+# settings into the work folder as they go: only then is the folder removed.
 end_manager() {
-  [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
+  if [ -n "$session_pid" ]; then
+    [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null || true
+    wait "$session_pid" 2>/dev/null || true
+    local service
+    for service in $(cat "$work/services" 2>/dev/null); do
+      for _ in $(seq 200); do
+        kill -0 "$service" 2>/dev/null || break
+        sleep 0.05
+      done
+      kill -KILL "$service" 2>/dev/null || true
+    done
+  fi
   cleanup
 }
 trap end_manager EXIT
 
 start_x
 # The manager has a private session bus of its own, as the program has.
-dbus-run-session -- sh -c 'echo $$ >"$0"; exec "$@"' "$work/manager.pid" "${command[@]}" \
-  >"$work/manager.log" 2>&1 &
+dbus-run-session -- bash "$(dirname "${BASH_SOURCE[0]}")/manager-session.sh" \
+  "$work/manager.pid" "$work/services" "${command[@]}" >"$work/manager.log" 2>&1 &
+session_pid=$!
 wait_for "the manager's process" 10000 test -s "$work/manager.pid"
 manager_pid=$(cat "$work/manager.pid")
 # A manager announces itself on the root window once it manages windows.
