@@ -31,8 +31,8 @@ void BM_Game(benchmark::State& state) {
     form.UserClickRetry();
     form.UserClickStart();
     for (int guard = 0; guard < 64; ++guard) {
-      if (m.GameOver() || m.intTurn != kWhite) break;
-      m.RunLevel(whiteLevel - 1);
+      if (m.rules.GameOver() || m.intTurn != kWhite) break;
+      m.com.RunLevel(whiteLevel - 1);
       form.UserClickSquare(m.intPos);
       ++moves;
     }

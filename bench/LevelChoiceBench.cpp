@@ -27,7 +27,7 @@ void BM_LevelChoice(benchmark::State& state) {
   for (auto _ : state) {
     Module1& m = positions[next]->m;
     const auto start = std::chrono::steady_clock::now();
-    m.RunLevel(listIndex);
+    m.com.RunLevel(listIndex);
     const auto end = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(m.intPos);
     if (took[next].size() < kKeptPerPosition) {

@@ -14,7 +14,7 @@ namespace karu::bench {
 PreparedPosition::PreparedPosition(RandomSource& random, const std::string& squares, int side)
     : window(random), m(window.Module()) {
   window.form.Load();
-  SetUpTurn(m, Position::FromText(squares), static_cast<Side>(side));
+  SetUpTurn(m.rules, Position::FromText(squares), static_cast<Side>(side));
   if (m.intTurn != side || m.intPass != 0) {
     throw std::runtime_error("midgame position without a move for the side to move: " + squares);
   }

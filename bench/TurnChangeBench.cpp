@@ -18,7 +18,7 @@ void BM_ChangeTurn(benchmark::State& state) {
     Module1& m = positions[next]->m;
     next = (next + 1) % positions.size();
     m.intPass = 0;
-    m.ChangeTurn();
+    m.rules.ChangeTurn();
     benchmark::DoNotOptimize(m.strCand);
   }
 }

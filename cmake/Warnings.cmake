@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The compiler warnings of the project's own code, as the usage requirement of one target:
-# karu_core links it publicly, so every library, program and test built on the game compiles
-# with them, whichever folder it is added in.
+# every floor of the game links it publicly, so every library, program and test built on the
+# game compiles with them, whichever folder it is added in.
 add_library(karu_warnings INTERFACE)
 target_compile_options(karu_warnings INTERFACE -Wall -Wextra -Wpedantic)
 

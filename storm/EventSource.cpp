@@ -80,7 +80,7 @@ std::optional<StormEvent> EventGenerator::Next(const Form1& form) {
     if (r < 0.99) return StormEvent{EventKind::kRetry};
     return EndOrClose();
   }
-  if (form.Module().GameOver()) {
+  if (form.Module().rules.GameOver()) {
     if (r < 0.5) return StormEvent{EventKind::kRetry};
     if (r < 0.52) return EndOrClose();
     if (r < 0.9) return AnySquare();

@@ -76,7 +76,7 @@ StormDriver::StormDriver(std::uint64_t seed, EventSource& source, Tamper tamper)
 StormDriver::~StormDriver() = default;
 
 bool StormDriver::Abandoned(const Frame& frame) const {
-  return !frame.abandons && window_->form.Module().MoveSerial() != frame.serial;
+  return !frame.abandons && window_->form.Module().pauses.MoveSerial() != frame.serial;
 }
 
 int StormDriver::ClickDepth() const {
@@ -185,10 +185,10 @@ void StormDriver::EnterInput(const UserInput& input) {
   frame.abandons = input.kind == EventKind::kRetry || input.kind == EventKind::kEnd ||
                    input.kind == EventKind::kClose;
   frame.resets = input.kind == EventKind::kRetry;
-  frame.inPause = form.Module().InPause();
+  frame.inPause = form.Module().pauses.InPause();
   frame.madeWhileBlocked = handingQueued_;
   handingQueued_ = false;
-  frame.serial = form.Module().MoveSerial();
+  frame.serial = form.Module().pauses.MoveSerial();
   if (input.kind == EventKind::kStart && form.State().cmdStartEnabled) {
     w.track = GameTrack{};
     w.track.running = true;
@@ -271,7 +271,7 @@ void StormDriver::EnterClick(std::int16_t n) {
 
   Frame frame;
   frame.isClick = true;
-  frame.serial = form.Module().MoveSerial();
+  frame.serial = form.Module().pauses.MoveSerial();
   frame.click = RecordClick(form, n);
   frames_.push_back(std::move(frame));
 }
@@ -307,7 +307,7 @@ void StormDriver::ProcessEvents(std::int64_t) {
   if (frames_.empty()) Fail(check::kOutside, "events processed outside every handler");
   Frame& top = frames_.back();
   if (w.unloaded) Fail(check::kEnd, "events processed after the program ended");
-  const int pauseDepth = w.form.Module().PauseDepth();
+  const int pauseDepth = w.form.Module().pauses.PauseDepth();
   stats_.deepestPauses = std::max(stats_.deepestPauses, pauseDepth);
   if (pauseDepth > kMaxPauseDepth) {
     Fail(check::kNesting, "pauses nested " + std::to_string(pauseDepth) + " deep; the bound is " +
@@ -367,7 +367,7 @@ void StormDriver::Sleep(std::int64_t ms) {
   if (frames_.empty()) Fail(check::kOutside, "a wait outside every handler");
   if (window_->unloaded) Fail(check::kEnd, "a wait after the program ended");
   if (Abandoned(frames_.back())) Fail(check::kAbandoned, "an abandoned move still waits");
-  if (window_->form.Module().InPause()) {
+  if (window_->form.Module().pauses.InPause()) {
     Fail(check::kNesting, "a blocking wait inside a pause that processes events");
   }
   const std::int64_t start = clock_.Peek();

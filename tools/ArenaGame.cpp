@@ -102,14 +102,14 @@ std::optional<FinalCounts> PlayArenaGame(const ArenaSetup& setup, std::uint64_t 
   // game is over.
   form.UserClickStart();
   for (;;) {
-    if (m.GameOver()) break;
+    if (m.rules.GameOver()) break;
     if (m.intTurn != kWhite) {
       fault = "black is to move, but the computer did not play";
       return std::nullopt;
     }
     const int before = StonesOnBoard(board);
     const auto start = std::chrono::steady_clock::now();
-    m.RunLevel(setup.whiteLevel - 1);
+    m.com.RunLevel(setup.whiteLevel - 1);
     times.Add(setup.whiteLevel, std::chrono::steady_clock::now() - start);
     const std::int16_t square = m.intPos;
     form.LblMasuClick(square);

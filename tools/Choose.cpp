@@ -46,11 +46,11 @@ int RunChoose(Arguments args, Io& io) {
     }
     // Nothing of the previous position carries over into this one.
     static_cast<GameState&>(m) = GameState{};
-    SetUpTurn(m, position->position, position->side);
+    SetUpTurn(m.rules, position->position, position->side);
     if (m.intTurn != position->side || m.intPass != 0) {
       io.out << "pass\n";
     } else {
-      m.RunLevel(*level - 1);
+      m.com.RunLevel(*level - 1);
       io.out << m.intPos << '\n';
     }
     // One answer per question as it comes, so another program can hold a dialogue with the tool.

@@ -49,7 +49,7 @@ void Perft::AddPlies(int maxDepth) {
 
 void Perft::HandTo(const Position& root, Side side) {
   Module1& m = plies_[0]->Module();
-  SetUpTurn(m, root, side);
+  SetUpTurn(m.rules, root, side);
   rootPass_ = m.intPass == 1;
 }
 
@@ -60,7 +60,7 @@ std::uint64_t Perft::Count(int depth) { return Count(0, depth, rootPass_); }
 std::uint64_t Perft::Count(int ply, int depth, bool passPending) {
   if (depth == 0) return 1;
   Module1& m = plies_[ply]->Module();
-  if (m.GameOver()) return 0;
+  if (m.rules.GameOver()) return 0;
   // The pass changes nothing on the board, so the same node goes on to the next depth.
   if (passPending) return Count(ply, depth - 1, false);
 

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/Module1.h"
 #include "board/MoveClasses.h"
+#include "board/Rules.h"
 
 namespace karu {
 
-void Module1::AddCandidate() {
-  const int moveClass = MoveClassOf(intPos);
+void Rules::AddCandidate() {
+  const int moveClass = MoveClassOf(state_.intPos);
   if (moveClass == kNoClass) return;
-  std::string& list = strCand[moveClass];
-  list.push_back(static_cast<char>('0' + intPos / 10));
-  list.push_back(static_cast<char>('0' + intPos % 10));
+  std::string& list = state_.strCand[moveClass];
+  list.push_back(static_cast<char>('0' + state_.intPos / 10));
+  list.push_back(static_cast<char>('0' + state_.intPos % 10));
 }
 
 }  // namespace karu

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/Module1.h"
+#include "board/Rules.h"
 #include "board/Texts.h"
 
 namespace karu {
 
-bool Module1::GameOver() const {
-  return intPass >= 2 || board_.ReadCount(kWhite) + board_.ReadCount(kBlack) >= 64;
+bool Rules::GameOver() const {
+  return state_.intPass >= 2 || board_.ReadCount(kWhite) + board_.ReadCount(kBlack) >= 64;
 }
 
-void Module1::JudgeGame() {
+void Rules::JudgeGame() {
   if (GameOver()) {
     if (board_.ReadCount(kWhite) < board_.ReadCount(kBlack)) {
       board_.ShowMessage(text::kBlackWins, kBlackColour);

@@ -1,20 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "board/Pauses.h"
+
 #include <algorithm>
 #include <string>
 
-#include "board/Module1.h"
 #include "board/Trace.h"
 
 namespace karu {
 
-void Module1::AbandonMoves() {
+void Pauses::AbandonMoves() {
   ++moveSerial_;
   pump_.Wake();
 }
 
-void Module1::PauseWithEvents(std::int32_t d) {
+void Pauses::PauseWithEvents(std::int32_t d) {
   const std::int64_t start = clock_.NowMs();
   std::int64_t now = start;
   const std::uint32_t move = moveSerial_;
@@ -33,7 +34,7 @@ void Module1::PauseWithEvents(std::int32_t d) {
   if (trace::Enabled()) trace::Line(clock_.NowMs(), "pause events end");
 }
 
-void Module1::PauseBlocking(std::int32_t d) {
+void Pauses::PauseBlocking(std::int32_t d) {
   const std::int64_t start = clock_.NowMs();
   std::int64_t now = start;
   ++pausesBegun_;
@@ -48,7 +49,7 @@ void Module1::PauseBlocking(std::int32_t d) {
   if (trace::Enabled()) trace::Line(now, "pause blocking end");
 }
 
-bool Module1::PauseMove(std::int32_t withEvents, std::int32_t blocking) {
+bool Pauses::PauseMove(std::int32_t withEvents, std::int32_t blocking) {
   const std::uint32_t move = moveSerial_;
   PauseWithEvents(withEvents);
   if (Abandoned(move)) return false;

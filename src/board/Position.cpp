@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "board/Module1.h"
+#include "board/Rules.h"
 
 namespace karu {
 
@@ -101,12 +101,13 @@ void Position::PlaceOn(LiveBoard& board) const {
   }
 }
 
-void SetUpTurn(Module1& m, const Position& position, Side side) {
-  position.PlaceOn(m.Board());
-  m.blnTrial = false;
-  m.intPass = 0;
-  m.intTurn = Opponent(side);
-  m.ChangeTurn();
+void SetUpTurn(Rules& rules, const Position& position, Side side) {
+  position.PlaceOn(rules.Board());
+  GameState& state = rules.State();
+  state.blnTrial = false;
+  state.intPass = 0;
+  state.intTurn = Opponent(side);
+  rules.ChangeTurn();
 }
 
 }  // namespace karu

@@ -60,12 +60,12 @@ class Position {
   std::array<Stone, 100> squares_{};
 };
 
-class Module1;
+class Rules;
 
 // Sets the position up as the turn change hands it to `side` after the other side's move: the
 // stones, both counts recounted, intPass 0, and the scan for `side`. When `side` has no legal
 // square it passes as in a game: intTurn is then the other side with intPass 1, or intPass is 2
 // when neither side can move.
-void SetUpTurn(Module1& m, const Position& position, Side side);
+void SetUpTurn(Rules& rules, const Position& position, Side side);
 
 }  // namespace karu

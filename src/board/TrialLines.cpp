@@ -4,7 +4,7 @@
 // The move check's lines on the trial board, where levels 4 and 5 play a candidate and count
 // what both sides could play next.
 
-#include "board/Module1.h"
+#include "board/Rules.h"
 
 namespace karu {
 
@@ -26,52 +26,52 @@ constexpr int CornerOfXSquare(int n) {
 }
 }  // namespace
 
-void Module1::TrialLine() {
-  const Side mover = AsSide(intTurn);
+void Rules::TrialLine() {
+  const Side mover = AsSide(state_.intTurn);
   const Side opponent = Opponent(mover);
 
-  const int x = intX + intDX;
-  const int y = intY + intDY;
-  if (!OnBoard(x, y) || intBan[y * 10 + x] != opponent) return;
+  const int x = state_.intX + state_.intDX;
+  const int y = state_.intY + state_.intDY;
+  if (!OnBoard(x, y) || state_.intBan[y * 10 + x] != opponent) return;
 
-  for (int c = x + intDX, r = y + intDY;; c += intDX, r += intDY) {
+  for (int c = x + state_.intDX, r = y + state_.intDY;; c += state_.intDX, r += state_.intDY) {
     if (!OnBoard(c, r)) return;
-    const std::int16_t entry = intBan[r * 10 + c];
+    const std::int16_t entry = state_.intBan[r * 10 + c];
     if (entry == mover) break;
     if (entry != opponent) return;
   }
 
-  intBan[intPos] = mover;
-  const int step = intDY * 10 + intDX;
-  for (int n = y * 10 + x; intBan[n] == opponent; n += step) {
-    intBan[n] = mover;
+  state_.intBan[state_.intPos] = mover;
+  const int step = state_.intDY * 10 + state_.intDX;
+  for (int n = y * 10 + x; state_.intBan[n] == opponent; n += step) {
+    state_.intBan[n] = mover;
     // Only turned stones count: a stone put on an X-square by the move itself or the closing
     // stone already standing there is the mover's own choice, not a turned one.
     const int corner = CornerOfXSquare(n);
-    if (corner != 0 && intBan[corner] == 0) blnXDanger = true;
+    if (corner != 0 && state_.intBan[corner] == 0) state_.blnXDanger = true;
   }
 }
 
-void Module1::TrialMobility() {
-  int x = intX + intDX;
-  int y = intY + intDY;
+void Rules::TrialMobility() {
+  int x = state_.intX + state_.intDX;
+  int y = state_.intY + state_.intDY;
   if (!OnBoard(x, y)) return;
-  const std::int16_t run = intBan[y * 10 + x];
+  const std::int16_t run = state_.intBan[y * 10 + x];
   if (run == 0) return;
   // A run of one colour closed by the other colour is a move for the closing side.
   const Side closer = Opponent(run);
   for (;;) {
-    x += intDX;
-    y += intDY;
+    x += state_.intDX;
+    y += state_.intDY;
     if (!OnBoard(x, y)) return;
-    const std::int16_t entry = intBan[y * 10 + x];
+    const std::int16_t entry = state_.intBan[y * 10 + x];
     if (entry == closer) break;
     if (entry != run) return;
   }
   if (closer == kBlack) {
-    blnBlackCan = true;
+    state_.blnBlackCan = true;
   } else {
-    blnWhiteCan = true;
+    state_.blnWhiteCan = true;
   }
 }
 

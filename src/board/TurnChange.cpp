@@ -1,24 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/Module1.h"
+#include "board/Rules.h"
 #include "board/Texts.h"
 
 namespace karu {
 
-void Module1::ScanCandidates() {
-  intHits = 0;
-  blnCheckOnly = true;
-  for (std::string& list : strCand) list.clear();
+void Rules::ScanCandidates() {
+  state_.intHits = 0;
+  state_.blnCheckOnly = true;
+  for (std::string& list : state_.strCand) list.clear();
   for (std::int16_t n : kAllSquares) {
-    const std::int16_t before = intHits;
-    intPos = n;
+    const std::int16_t before = state_.intHits;
+    state_.intPos = n;
     if (!board_.HasStone(n)) ScanDirections();
-    if (intHits != before) AddCandidate();
+    if (state_.intHits != before) AddCandidate();
   }
 }
 
-void Module1::ChangeTurn() {
+void Rules::ChangeTurn() {
   board_.WriteCount(kBlack, 0);
   board_.WriteCount(kWhite, 0);
   for (int n : kAllSquares) {
@@ -27,24 +27,24 @@ void Module1::ChangeTurn() {
     board_.WriteCount(side, board_.ReadCount(side) + 1);
   }
 
-  intTurn = Opponent(intTurn);
+  state_.intTurn = Opponent(state_.intTurn);
   ScanCandidates();
 
-  if (intHits != 0) {
-    if (intTurn == kWhite) {
-      board_.ShowMessage(intPass == 0 ? text::kWhiteTurn : text::kBlackPassedWhiteTurn,
+  if (state_.intHits != 0) {
+    if (state_.intTurn == kWhite) {
+      board_.ShowMessage(state_.intPass == 0 ? text::kWhiteTurn : text::kBlackPassedWhiteTurn,
                          kWhiteColour);
     } else {
-      board_.ShowMessage(intPass == 0 ? text::kBlackTurn : text::kWhitePassedBlackTurn,
+      board_.ShowMessage(state_.intPass == 0 ? text::kBlackTurn : text::kWhitePassedBlackTurn,
                          kBlackColour);
     }
     return;
   }
 
-  ++intPass;
+  ++state_.intPass;
   // A single pass gives the move straight back; a second one in a row ends the game silently,
   // and the result check that follows shows the winner.
-  if (intPass < 2) ChangeTurn();
+  if (state_.intPass < 2) ChangeTurn();
 }
 
 }  // namespace karu

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "board/Module1.h"
 #include "board/MoveClasses.h"
+#include "com/Computer.h"
 
 namespace karu {
 
-Module1::Pick Module1::PickCandidate(std::string_view list) {
+Computer::Pick Computer::PickCandidate(std::string_view list) {
   const int entries = static_cast<int>(CandidateCount(list));
   const int last = entries - 1;
   random_.Randomize();
@@ -19,7 +19,7 @@ Module1::Pick Module1::PickCandidate(std::string_view list) {
   return {CandidateSquare(list, static_cast<std::size_t>(k)), k};
 }
 
-std::string Module1::RemoveCandidate(std::string_view list, int index) {
+std::string Computer::RemoveCandidate(std::string_view list, int index) {
   std::string shorter(list.substr(0, 2 * static_cast<std::size_t>(index)));
   shorter.append(list.substr(2 * static_cast<std::size_t>(index) + 2));
   return shorter;

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "board/Module1.h"
 #include "board/MoveClasses.h"
+#include "com/Computer.h"
 
 namespace karu {
 
@@ -19,16 +19,17 @@ constexpr ClassOrder kLevel2Order = {kCorner,     kEdgeA, kEdgeB,      kCentreCo
                                      kCentreSide, kEdgeC, kSecondRing, kXSquare};
 
 // One pick from the first class in the order that has a candidate; nothing when none has.
-void PickFromFirstClass(Module1& m, const ClassOrder& order) {
+void PickFromFirstClass(Computer& com, const ClassOrder& order) {
+  GameState& state = com.State();
   for (MoveClass moveClass : order) {
-    if (m.strCand[moveClass].empty()) continue;
-    m.intPos = m.PickCandidate(m.strCand[moveClass]).square;
+    if (state.strCand[moveClass].empty()) continue;
+    state.intPos = com.PickCandidate(state.strCand[moveClass]).square;
     return;
   }
 }
 }  // namespace
 
-void Module1::ComLevel1() { PickFromFirstClass(*this, kLevel1Order); }
-void Module1::ComLevel2() { PickFromFirstClass(*this, kLevel2Order); }
+void Computer::ComLevel1() { PickFromFirstClass(*this, kLevel1Order); }
+void Computer::ComLevel2() { PickFromFirstClass(*this, kLevel2Order); }
 
 }  // namespace karu

@@ -3,31 +3,30 @@
 
 #include <string>
 
-#include "board/Module1.h"
 #include "board/MoveClasses.h"
-#include "com/EdgeLook.h"
+#include "com/Computer.h"
 
 namespace karu {
 
 // The first acceptable candidate in class order: a corner, an edge square the edge look does not
 // mark, or any square of the central block and the second ring. Never an X-square.
-void Module1::ComLevel3() {
-  blnNoMove = false;
+void Computer::ComLevel3() {
+  state_.blnNoMove = false;
   for (int moveClass = kCorner;; ++moveClass) {
     if (moveClass == kXSquare) {
-      blnNoMove = true;
+      state_.blnNoMove = true;
       return;
     }
-    std::string copy = strCand[moveClass];
+    std::string copy = state_.strCand[moveClass];
     while (!copy.empty()) {
       const Pick pick = PickCandidate(copy);
-      intPos = pick.square;
+      state_.intPos = pick.square;
       if (!IsEdgeClass(moveClass)) return;
       // A rejected edge square is not drawn again.
       copy = RemoveCandidate(copy, pick.index);
-      intEdgeRisk = 0;
-      LookBothWaysAlongEdge(*this);
-      if (intEdgeRisk != 1) return;
+      state_.intEdgeRisk = 0;
+      LookBothWaysAlongEdge();
+      if (state_.intEdgeRisk != 1) return;
     }
   }
 }

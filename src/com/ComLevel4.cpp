@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/Module1.h"
 #include "board/MoveClasses.h"
-#include "com/EdgeLook.h"
+#include "com/Computer.h"
 #include "com/TrialBoard.h"
 
 namespace karu {
@@ -11,33 +10,34 @@ namespace karu {
 // A corner at once; otherwise the candidate of classes 2 to 7 that leaves the opponent the
 // fewest replies, weighed ten to one against its own, with a bonus for the edge squares away
 // from the corners.
-void Module1::ComLevel4() {
-  const bool taken = ScoreCandidates(*this, [this](int moveClass) -> Verdict {
+void Computer::ComLevel4() {
+  const bool taken = ScoreCandidates([this](int moveClass) -> Verdict {
     if (IsEdgeClass(moveClass)) {
-      intEdgeRisk = 0;
-      LookBothWaysAlongEdge(*this);
-      if (intEdgeRisk == 1) return {};
+      state_.intEdgeRisk = 0;
+      LookBothWaysAlongEdge();
+      if (state_.intEdgeRisk == 1) return {};
       const std::int16_t offset = moveClass == kEdgeA ? -5 : moveClass == kEdgeB ? -4 : 0;
-      intBlackScore = offset;
-      intWhiteScore = offset;
+      state_.intBlackScore = offset;
+      state_.intWhiteScore = offset;
     }
 
-    if (PlayOnTrialBoard(*this)) return {};
-    AddTrialMobility(*this);
+    if (PlayOnTrialBoard()) return {};
+    AddTrialMobility();
 
     // Lower is better: ten times the opponent's replies less one's own.
     return {Verdict::kScore,
-            static_cast<std::int16_t>(intTurn == kBlack ? 10 * intWhiteScore - intBlackScore
-                                                        : 10 * intBlackScore - intWhiteScore)};
+            static_cast<std::int16_t>(state_.intTurn == kBlack
+                                          ? 10 * state_.intWhiteScore - state_.intBlackScore
+                                          : 10 * state_.intBlackScore - state_.intWhiteScore)};
   });
   if (!taken) {
-    if (intMin != kNoScore) {
-      intPos = intBest;
+    if (state_.intMin != kNoScore) {
+      state_.intPos = state_.intBest;
     } else {
-      blnNoMove = true;
+      state_.blnNoMove = true;
     }
   }
-  blnTrial = false;
+  state_.blnTrial = false;
 }
 
 }  // namespace karu

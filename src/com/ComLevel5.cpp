@@ -4,9 +4,8 @@
 #include <array>
 #include <string>
 
-#include "board/Module1.h"
 #include "board/MoveClasses.h"
-#include "com/EdgeLook.h"
+#include "com/Computer.h"
 #include "com/TrialBoard.h"
 
 namespace karu {
@@ -38,27 +37,28 @@ struct XSquareLook {
 constexpr std::array<XSquareLook, 4> kXSquareLooks = {
     {{22, -1, -1}, {27, 1, -1}, {72, -1, 1}, {77, 1, 1}}};
 
-void LookAlongDiagonal(Module1& m) {
+void LookAlongDiagonal(Computer& com) {
+  GameState& state = com.State();
   for (const XSquareLook& look : kXSquareLooks) {
-    if (look.square != m.intPos) continue;
-    m.intX = static_cast<std::int16_t>(m.intPos % 10);
-    m.intY = static_cast<std::int16_t>(m.intPos / 10);
-    m.intDX = look.dx;
-    m.intDY = look.dy;
-    m.EdgeLook();
-    m.intDX = static_cast<std::int16_t>(-look.dx);
-    m.intDY = static_cast<std::int16_t>(-look.dy);
-    m.EdgeLook();
+    if (look.square != state.intPos) continue;
+    state.intX = static_cast<std::int16_t>(state.intPos % 10);
+    state.intY = static_cast<std::int16_t>(state.intPos / 10);
+    state.intDX = look.dx;
+    state.intDY = look.dy;
+    com.EdgeLook();
+    state.intDX = static_cast<std::int16_t>(-look.dx);
+    state.intDY = static_cast<std::int16_t>(-look.dy);
+    com.EdgeLook();
     return;
   }
 }
 
-void AddSquareValues(Module1& m) {
+void AddSquareValues(GameState& state) {
   for (int n : kAllSquares) {
-    if (m.intBan[n] == kBlack)
-      m.intBlackScore = static_cast<std::int16_t>(m.intBlackScore + kSquareValues[n]);
-    if (m.intBan[n] == kWhite)
-      m.intWhiteScore = static_cast<std::int16_t>(m.intWhiteScore + kSquareValues[n]);
+    if (state.intBan[n] == kBlack)
+      state.intBlackScore = static_cast<std::int16_t>(state.intBlackScore + kSquareValues[n]);
+    if (state.intBan[n] == kWhite)
+      state.intWhiteScore = static_cast<std::int16_t>(state.intWhiteScore + kSquareValues[n]);
   }
 }
 }  // namespace
@@ -66,60 +66,62 @@ void AddSquareValues(Module1& m) {
 // A corner at once, or an edge square the edge look finds safe to take at once; otherwise the
 // candidate of classes 2 to 7 with the best square values and replies. X-squares only when
 // nothing else was scored.
-void Module1::ComLevel5() {
-  const bool taken = ScoreCandidates(*this, [this](int moveClass) -> Verdict {
+void Computer::ComLevel5() {
+  const bool taken = ScoreCandidates([this](int moveClass) -> Verdict {
     if (IsEdgeClass(moveClass)) {
-      intEdgeRisk = 0;
-      intEdgeCorner = 0;
-      intEdgeTouch = 0;
-      LookBothWaysAlongEdge(*this);
+      state_.intEdgeRisk = 0;
+      state_.intEdgeCorner = 0;
+      state_.intEdgeTouch = 0;
+      LookBothWaysAlongEdge();
       // The drop comes before the take-at-once tests.
-      if (intEdgeRisk == 1) return {};
-      if ((intEdgeCorner == 1 || intEdgeCorner == 2) && intEdgeRisk == 0 && intEdgeTouch == 1) {
+      if (state_.intEdgeRisk == 1) return {};
+      if ((state_.intEdgeCorner == 1 || state_.intEdgeCorner == 2) && state_.intEdgeRisk == 0 &&
+          state_.intEdgeTouch == 1) {
         return {Verdict::kTakeNow};
       }
-      if (moveClass == kEdgeC && intEdgeRisk >= 2) return {Verdict::kTakeNow};
+      if (moveClass == kEdgeC && state_.intEdgeRisk >= 2) return {Verdict::kTakeNow};
     }
 
-    if (PlayOnTrialBoard(*this)) return {};
+    if (PlayOnTrialBoard()) return {};
     // The count shown is the one before the candidate, so the move from 54 to 55 stones still
     // counts the square values.
     if (board_.ReadCount(kBlack) + board_.ReadCount(kWhite) <= kLastValuedStones) {
-      AddSquareValues(*this);
+      AddSquareValues(state_);
     }
-    AddTrialMobility(*this);
+    AddTrialMobility();
 
     // Lower is better: the opponent's total less one's own.
     return {Verdict::kScore,
-            static_cast<std::int16_t>(intTurn == kBlack ? intWhiteScore - intBlackScore
-                                                        : intBlackScore - intWhiteScore)};
+            static_cast<std::int16_t>(state_.intTurn == kBlack
+                                          ? state_.intWhiteScore - state_.intBlackScore
+                                          : state_.intBlackScore - state_.intWhiteScore)};
   });
   if (taken) {
-    blnTrial = false;
+    state_.blnTrial = false;
     return;
   }
-  if (intMin != kNoScore) {
-    intPos = intBest;
-    blnTrial = false;
+  if (state_.intMin != kNoScore) {
+    state_.intPos = state_.intBest;
+    state_.blnTrial = false;
     return;
   }
 
-  std::string xSquares = strCand[kXSquare];
+  std::string xSquares = state_.strCand[kXSquare];
   while (!xSquares.empty()) {
     const Pick pick = PickCandidate(xSquares);
-    intPos = pick.square;
+    state_.intPos = pick.square;
     xSquares = RemoveCandidate(xSquares, pick.index);
-    intEdgeRisk = 0;
-    intEdgeCorner = 0;
-    intEdgeTouch = 0;
+    state_.intEdgeRisk = 0;
+    state_.intEdgeCorner = 0;
+    state_.intEdgeTouch = 0;
     LookAlongDiagonal(*this);
-    if (intEdgeRisk != 1) {
-      blnTrial = false;
+    if (state_.intEdgeRisk != 1) {
+      state_.blnTrial = false;
       return;
     }
   }
-  blnNoMove = true;
-  blnTrial = false;
+  state_.blnNoMove = true;
+  state_.blnTrial = false;
 }
 
 }  // namespace karu

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "board/Module1.h"
+#include "com/Computer.h"
 
 namespace karu {
 
@@ -12,21 +12,21 @@ namespace {
 constexpr std::int16_t kOpeningSquares[4] = {35, 46, 53, 64};
 }  // namespace
 
-void Module1::ComputerTurn() {
-  if (GameOver()) return;
+void Computer::ComputerTurn() {
+  if (rules_.GameOver()) return;
   if (!controls_.OptAite(0)) return;
-  const bool computersTurn =
-      (intTurn == kBlack && controls_.OptCPU(0)) || (intTurn == kWhite && controls_.OptCPU(1));
+  const bool computersTurn = (state_.intTurn == kBlack && controls_.OptCPU(0)) ||
+                             (state_.intTurn == kWhite && controls_.OptCPU(1));
   if (!computersTurn) return;
 
   // A retry during the pause ends the pending move; the reset board gets no computer stone.
-  if (!PauseMove(50, 650)) return;
+  if (!pauses_.PauseMove(50, 650)) return;
 
   if (!RunLevel(controls_.CboCPUIndex())) return;
-  controls_.LblMasuClick(intPos);
+  controls_.LblMasuClick(state_.intPos);
 }
 
-bool Module1::RunLevel(int listIndex) {
+bool Computer::RunLevel(int listIndex) {
   switch (listIndex) {
     case 0:
       ComLevel1();
@@ -46,12 +46,12 @@ bool Module1::RunLevel(int listIndex) {
     default:
       return false;
   }
-  if (blnNoMove) ComLevel2();
+  if (state_.blnNoMove) ComLevel2();
   return true;
 }
 
-void Module1::ComputerOpening() {
-  if (!PauseMove(50, 650)) return;
+void Computer::ComputerOpening() {
+  if (!pauses_.PauseMove(50, 650)) return;
   random_.Randomize();
   const double r = random_.Rnd();
   const int k = static_cast<int>(std::nearbyint(r * 3));

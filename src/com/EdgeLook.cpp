@@ -1,24 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "com/EdgeLook.h"
-
 #include <algorithm>
+
+#include "com/Computer.h"
 
 namespace karu {
 
-void Module1::EdgeLook() {
-  const Stone opposing = StoneOf(Opponent(intTurn));
+void Computer::EdgeLook() {
+  const Stone opposing = StoneOf(Opponent(state_.intTurn));
 
-  int x = intX + intDX;
-  int y = intY + intDY;
+  int x = state_.intX + state_.intDX;
+  int y = state_.intY + state_.intDY;
   int touch = 0;
   if (OnBoard(x, y) && board_.Read(y * 10 + x) == opposing) {
     // Stones of both colours continue the run; its last stone decides what it is worth.
     int run = 1;
     touch = 1;
-    x += intDX;
-    y += intDY;
+    x += state_.intDX;
+    y += state_.intDY;
     while (OnBoard(x, y) && board_.HasStone(y * 10 + x)) {
       const int n = y * 10 + x;
       if (board_.Read(n) == opposing) {
@@ -26,10 +26,10 @@ void Module1::EdgeLook() {
       } else {
         run = IsCorner(n) ? 2 : 0;
       }
-      x += intDX;
-      y += intDY;
+      x += state_.intDX;
+      y += state_.intDY;
     }
-    intEdgeRisk = static_cast<std::int16_t>(intEdgeRisk + run);
+    state_.intEdgeRisk = static_cast<std::int16_t>(state_.intEdgeRisk + run);
   }
 
   // A run that reached the end of the board ends on the square the clamp brings it back to.
@@ -50,20 +50,20 @@ void Module1::EdgeLook() {
         break;
     }
   }
-  intEdgeCorner = static_cast<std::int16_t>(intEdgeCorner + corner);
-  intEdgeTouch = static_cast<std::int16_t>(intEdgeTouch + touch);
+  state_.intEdgeCorner = static_cast<std::int16_t>(state_.intEdgeCorner + corner);
+  state_.intEdgeTouch = static_cast<std::int16_t>(state_.intEdgeTouch + touch);
 }
 
-void LookBothWaysAlongEdge(Module1& m) {
-  m.intX = static_cast<std::int16_t>(m.intPos % 10);
-  m.intY = static_cast<std::int16_t>(m.intPos / 10);
-  const bool sideColumn = m.intX == 1 || m.intX == 8;
-  m.intDX = sideColumn ? 0 : -1;
-  m.intDY = sideColumn ? -1 : 0;
-  m.EdgeLook();
-  m.intDX = sideColumn ? 0 : 1;
-  m.intDY = sideColumn ? 1 : 0;
-  m.EdgeLook();
+void Computer::LookBothWaysAlongEdge() {
+  state_.intX = static_cast<std::int16_t>(state_.intPos % 10);
+  state_.intY = static_cast<std::int16_t>(state_.intPos / 10);
+  const bool sideColumn = state_.intX == 1 || state_.intX == 8;
+  state_.intDX = sideColumn ? 0 : -1;
+  state_.intDY = sideColumn ? -1 : 0;
+  EdgeLook();
+  state_.intDX = sideColumn ? 0 : 1;
+  state_.intDY = sideColumn ? 1 : 0;
+  EdgeLook();
 }
 
 }  // namespace karu

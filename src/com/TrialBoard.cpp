@@ -5,33 +5,33 @@
 
 namespace karu {
 
-void Module1::FillTrialBoard() {
-  blnTrial = true;
-  intBan.fill(0);
+void Computer::FillTrialBoard() {
+  state_.blnTrial = true;
+  state_.intBan.fill(0);
   for (int n : kAllSquares) {
     const Stone stone = board_.Read(n);
-    if (stone == Stone::kBlack) intBan[n] = kBlack;
-    if (stone == Stone::kWhite) intBan[n] = kWhite;
+    if (stone == Stone::kBlack) state_.intBan[n] = kBlack;
+    if (stone == Stone::kWhite) state_.intBan[n] = kWhite;
   }
 }
 
-bool PlayOnTrialBoard(Module1& m) {
-  m.FillTrialBoard();
-  m.blnCheckOnly = false;
-  m.blnXDanger = false;
-  m.ScanDirections();
-  return m.blnXDanger;
+bool Computer::PlayOnTrialBoard() {
+  FillTrialBoard();
+  state_.blnCheckOnly = false;
+  state_.blnXDanger = false;
+  rules_.ScanDirections();
+  return state_.blnXDanger;
 }
 
-void AddTrialMobility(Module1& m) {
-  m.blnCheckOnly = true;
+void Computer::AddTrialMobility() {
+  state_.blnCheckOnly = true;
   for (std::int16_t n : kAllSquares) {
-    m.intPos = n;
-    m.blnBlackCan = false;
-    m.blnWhiteCan = false;
-    if (m.intBan[n] == 0) m.ScanDirections();
-    if (m.blnBlackCan) ++m.intBlackScore;
-    if (m.blnWhiteCan) ++m.intWhiteScore;
+    state_.intPos = n;
+    state_.blnBlackCan = false;
+    state_.blnWhiteCan = false;
+    if (state_.intBan[n] == 0) rules_.ScanDirections();
+    if (state_.blnBlackCan) ++state_.intBlackScore;
+    if (state_.blnWhiteCan) ++state_.intWhiteScore;
   }
 }
 

@@ -6,20 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "board/Module1.h"
 #include "board/MoveClasses.h"
+#include "com/Computer.h"
 
 namespace karu {
 
-// The steps levels 4 and 5 take alike for a candidate in intPos.
-
-// Fills the trial board afresh and plays the candidate on it. True when the capture turned a
-// stone onto an X-square beside an empty corner, which hands that corner to the opponent.
-bool PlayOnTrialBoard(Module1& m);
-
-// Adds to intBlackScore and intWhiteScore one for every empty square of the trial board that
-// black, or white, could play. Leaves intPos at 88.
-void AddTrialMobility(Module1& m);
+// The scoring loop that levels 4 and 5 share, a step of the computer (com/Computer.h).
 
 // What a level makes of one candidate: passed over, taken at once, or scored (lower is better).
 struct Verdict {
@@ -36,25 +28,25 @@ inline constexpr std::int16_t kNoScore = 999;
 // stays in intMin with its square in intBest (kNoScore and 0 when none was scored). True when a
 // candidate was taken at once: intPos holds it.
 template <class Judge>
-bool ScoreCandidates(Module1& m, Judge judge) {
-  m.intBest = 0;
-  m.intMin = kNoScore;
-  m.blnNoMove = false;
+bool Computer::ScoreCandidates(Judge judge) {
+  state_.intBest = 0;
+  state_.intMin = kNoScore;
+  state_.blnNoMove = false;
   for (int moveClass = kCorner; moveClass < kXSquare; ++moveClass) {
-    std::string copy = m.strCand[moveClass];
+    std::string copy = state_.strCand[moveClass];
     while (!copy.empty()) {
-      const Module1::Pick pick = m.PickCandidate(copy);
-      m.intPos = pick.square;
-      copy = Module1::RemoveCandidate(copy, pick.index);
+      const Pick pick = PickCandidate(copy);
+      state_.intPos = pick.square;
+      copy = RemoveCandidate(copy, pick.index);
       if (moveClass == kCorner) return true;
 
-      m.intBlackScore = 0;
-      m.intWhiteScore = 0;
+      state_.intBlackScore = 0;
+      state_.intWhiteScore = 0;
       const Verdict verdict = judge(moveClass);
       if (verdict.kind == Verdict::kTakeNow) return true;
-      if (verdict.kind == Verdict::kScore && verdict.score < m.intMin) {
-        m.intMin = verdict.score;
-        m.intBest = pick.square;
+      if (verdict.kind == Verdict::kScore && verdict.score < state_.intMin) {
+        state_.intMin = verdict.score;
+        state_.intBest = pick.square;
       }
     }
   }

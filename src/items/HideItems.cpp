@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "board/Module1.h"
 #include "board/MoveClasses.h"
 #include "board/Squares.h"
 #include "board/Trace.h"
 #include "items/ItemKinds.h"
+#include "items/ItemSquares.h"
 
 namespace karu {
 
@@ -41,18 +41,19 @@ std::int16_t Draw(RandomSource& random, const auto& table) {
 }
 }  // namespace
 
-void Module1::HideItems() {
+void ItemSquares::HideItems() {
   random_.Randomize();
-  intItem[1] = Draw(random_, kRingTable);
+  state_.intItem[1] = Draw(random_, kRingTable);
   random_.Randomize();
-  intItem[2] = Draw(random_, kEdgeTable);
+  state_.intItem[2] = Draw(random_, kEdgeTable);
   // Two different edge squares: item 3 is drawn again, without a re-seed, until it differs.
   do {
-    intItem[3] = Draw(random_, kEdgeTable);
-  } while (intItem[3] == intItem[2]);
+    state_.intItem[3] = Draw(random_, kEdgeTable);
+  } while (state_.intItem[3] == state_.intItem[2]);
   if (trace::Enabled()) {
-    trace::Line(NowMs(), "items " + std::to_string(intItem[1]) + " " + std::to_string(intItem[2]) +
-                             " " + std::to_string(intItem[3]));
+    trace::Line(pauses_.NowMs(), "items " + std::to_string(state_.intItem[1]) + " " +
+                                     std::to_string(state_.intItem[2]) + " " +
+                                     std::to_string(state_.intItem[3]));
   }
 }
 

@@ -49,9 +49,9 @@ void Form1::Load() {
 void Form1::Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  if (trace::Enabled()) trace::Line(module_.NowMs(), "unload");
+  if (trace::Enabled()) trace::Line(module_.pauses.NowMs(), "unload");
   // Whatever a pause interrupted stops there, so the program ends in every state.
-  module_.AbandonMoves();
+  module_.pauses.AbandonMoves();
   if (observer_ != nullptr) observer_->Unloaded();
 }
 
@@ -68,38 +68,38 @@ void Form1::CmdStartClick() {
   controls_.fraSetteiEnabled = false;
   controls_.cmdStartEnabled = false;
   Changed();
-  module_.HideItems();
+  module_.items.HideItems();
   module_.intTurn = kBlack;
   module_.intPass = 0;
   module_.Board().ShowMessage(text::kBlackTurn, kBlackColour);
-  if (controls_.optAite[0] && controls_.optCPU[0]) module_.ComputerOpening();
+  if (controls_.optAite[0] && controls_.optCPU[0]) module_.com.ComputerOpening();
 }
 
 void Form1::CmdRetryClick() {
   // A retry during a pause ends the interrupted move: nothing of it acts on the reset board.
-  module_.AbandonMoves();
+  module_.pauses.AbandonMoves();
   module_.InitGame();
 }
 
 void Form1::LblMasuClick(std::int16_t n) {
   if (!IsSquare(n) || controls_.fraSetteiEnabled || module_.Board().HasStone(n)) return;
-  const std::uint32_t move = module_.MoveSerial();
+  const std::uint32_t move = module_.pauses.MoveSerial();
 
   module_.intHits = 0;
   module_.intPos = n;
   module_.blnCheckOnly = false;
-  module_.ScanDirections();
+  module_.rules.ScanDirections();
 
   if (module_.intHits <= 0) {
     module_.Board().ShowMessage(text::kRefused);
   } else {
     module_.intPass = 0;
-    module_.FireItem();
-    if (module_.Abandoned(move)) return;
-    module_.ChangeTurn();
+    module_.items.FireItem();
+    if (module_.pauses.Abandoned(move)) return;
+    module_.rules.ChangeTurn();
   }
-  module_.JudgeGame();
-  module_.ComputerTurn();
+  module_.rules.JudgeGame();
+  module_.com.ComputerTurn();
 }
 
 void Form1::OptAiteClick(int /*index*/) {
@@ -120,16 +120,16 @@ bool EndsProgram(const UserInput& input) {
 void Form1::Take(const UserInput& input) {
   if (unloaded_) return;
   if (trace::Enabled()) {
-    trace::Line(module_.NowMs(),
+    trace::Line(module_.pauses.NowMs(),
                 "input " + std::string(kInputNames[static_cast<int>(input.kind)]) + " " +
                     std::to_string(input.a) + " " + std::to_string(input.b) + " made " +
                     (input.madeAt ? std::to_string(*input.madeAt) : std::string("-")) + " pause " +
-                    std::to_string(module_.PauseDepth()) + " chain-end " +
+                    std::to_string(module_.pauses.PauseDepth()) + " chain-end " +
                     std::to_string(chainEndMs_));
   }
   if (input.kind == UserInput::Kind::kSquare) {
     // A person never plays the computer's stone or moves in the middle of an item effect.
-    if (module_.InPause() || module_.InBlockingPause()) {
+    if (module_.pauses.InPause() || module_.pauses.InBlockingPause()) {
       TraceDrop(input, "pause");
       return;
     }
@@ -143,8 +143,8 @@ void Form1::Take(const UserInput& input) {
     // The window is working off a backlog: this waits until it is over.
     Wait(input);
     return;
-  } else if (module_.InBlockingPause() ||
-             (inputDepth_ > 0 && (module_.InAbandonedPause() || !waiting_.empty()))) {
+  } else if (module_.pauses.InBlockingPause() ||
+             (inputDepth_ > 0 && (module_.pauses.InAbandonedPause() || !waiting_.empty()))) {
     // An abandoned pause returns at once and runs nothing more, so that a flood of retries and
     // starts never piles handlers up inside pauses: this waits for the top level or the next
     // pause. A blocking pause lets nothing in: what reaches it waits the same way, as input
@@ -175,12 +175,13 @@ bool Form1::MadeBeforeChainEnd(const UserInput& input) const {
 
 void Form1::TraceDrop(const UserInput& input, std::string_view rule) {
   if (!trace::Enabled()) return;
-  trace::Line(module_.NowMs(), "drop square " + std::to_string(input.a) + " by " +
-                                   std::string(rule) + " chain-end " + std::to_string(chainEndMs_));
+  trace::Line(module_.pauses.NowMs(), "drop square " + std::to_string(input.a) + " by " +
+                                          std::string(rule) + " chain-end " +
+                                          std::to_string(chainEndMs_));
 }
 
 void Form1::RunWaitingAtTop(const UserInput* first) {
-  const std::uint64_t pauses = module_.PausesBegun();
+  const std::uint64_t pauses = module_.pauses.PausesBegun();
   if (first != nullptr) Run(*first);
   while (!waiting_.empty() && !unloaded_) {
     const UserInput next = waiting_.front();
@@ -188,7 +189,7 @@ void Form1::RunWaitingAtTop(const UserInput* first) {
     Run(next);
   }
   waiting_.clear();
-  if (module_.PausesBegun() != pauses) chainEndMs_ = module_.NowMs();
+  if (module_.pauses.PausesBegun() != pauses) chainEndMs_ = module_.pauses.NowMs();
 }
 
 void Form1::HoldInput(bool hold) {
@@ -241,13 +242,13 @@ void Form1::Run(const UserInput& input) {
 
 bool Form1::RunWaiting() {
   if (waiting_.empty() || (holding_ && !EndsProgram(waiting_.front()))) return true;
-  const std::uint32_t move = module_.MoveSerial();
-  while (!waiting_.empty() && !unloaded_ && !module_.Abandoned(move)) {
+  const std::uint32_t move = module_.pauses.MoveSerial();
+  while (!waiting_.empty() && !unloaded_ && !module_.pauses.Abandoned(move)) {
     const UserInput next = waiting_.front();
     waiting_.pop_front();
     Run(next);
   }
-  return waiting_.empty() && !unloaded_ && !module_.Abandoned(move);
+  return waiting_.empty() && !unloaded_ && !module_.pauses.Abandoned(move);
 }
 
 void Form1::InputPump::ProcessEvents(std::int64_t waitMs) {
@@ -301,7 +302,7 @@ void Form1::RunInput(const UserInput& input) {
 }
 
 std::int64_t Form1::InputMadeAt(std::uint64_t stamp) {
-  const std::int64_t now = module_.NowMs();
+  const std::int64_t now = module_.pauses.NowMs();
   if (stamp == 0) return now;
   inputClock_.Observe(stamp, now);
   return inputClock_.MadeAt(stamp);

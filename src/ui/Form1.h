@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "board/Controls.h"
-#include "board/Module1.h"
 #include "board/Texts.h"
 #include "ui/InputClock.h"
+#include "ui/Module1.h"
 #include "ui/UserInput.h"
 
 namespace karu {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/Module1.h"
 #include "board/Texts.h"
+#include "ui/Module1.h"
 
 namespace karu {
 
@@ -10,8 +10,8 @@ void Module1::InitGame() {
   controls_.SetFraSetteiEnabled(true);
   controls_.SetCmdStartEnabled(true);
   controls_.SetNames(text::kNameBlack, text::kNameWhite);
-  board_.ShowMessage(text::kPrompt, kPromptColour);
-  ResetBoard();
+  Board().ShowMessage(text::kPrompt, kPromptColour);
+  rules.ResetBoard();
 }
 
 }  // namespace karu

@@ -15,7 +15,7 @@ TEST(Candidates, AddCandidateFilesSquaresByClassAndIgnoresTheRest) {
   Game game;
   for (int n : {44, 55, 19, 90, 0, 13, 86, 22}) {
     game.m.intPos = static_cast<std::int16_t>(n);
-    game.m.AddCandidate();
+    game.m.rules.AddCandidate();
   }
   EXPECT_EQ(game.m.strCand[2], "1386");
   EXPECT_EQ(game.m.strCand[8], "22");
@@ -28,7 +28,7 @@ TEST(Candidates, EverySquareButTheCentreHasOneClass) {
   for (std::int16_t n : kAllSquares) {
     game.m.strCand = {};
     game.m.intPos = n;
-    game.m.AddCandidate();
+    game.m.rules.AddCandidate();
     int filed = 0;
     for (int k = 1; k <= 8; ++k) {
       if (!game.m.strCand[k].empty()) {
@@ -48,7 +48,7 @@ TEST(Candidates, CornersOnlyLeaveOneList) {
                          "........", ".....XO."});
   game.m.intTurn = kWhite;
   game.m.intPass = 0;
-  game.m.ChangeTurn();
+  game.m.rules.ChangeTurn();
   EXPECT_EQ(game.m.intTurn, kBlack);
   std::array<std::string, 9> expected{};
   expected[1] = "1188";

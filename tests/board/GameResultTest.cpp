@@ -27,7 +27,7 @@ TEST_P(Results, ShowTheWinnerOrLeaveTheMessage) {
   game.board.WriteCount(kBlack, c.black);
   game.board.WriteCount(kWhite, c.white);
   game.m.intPass = static_cast<std::int16_t>(c.pass);
-  game.m.JudgeGame();
+  game.m.rules.JudgeGame();
   EXPECT_EQ(game.board.MessageText(), c.message);
   EXPECT_EQ(game.board.MessageBackground(), c.background);
 }

@@ -17,7 +17,7 @@ TEST(LiveBoard, ResetGivesTheOpeningPositionWhateverTheGameLeft) {
   PlaceRows(game.board, {"XXXXXXXX", "OOOOOOOO", "XOXOXOXO", "OXOXOXOX", "XXXXXXXX", "OOOOOOOO",
                          "XOXOXOXO", "OXOXOXOX"});
   game.board.WriteCount(kBlack, 33);
-  game.m.ResetBoard();
+  game.m.rules.ResetBoard();
   EXPECT_EQ(ReadRows(game.board), kOpening);
   EXPECT_EQ(game.board.CountText(kBlack), "2");
   EXPECT_EQ(game.board.CountText(kWhite), "2");

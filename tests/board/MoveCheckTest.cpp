@@ -15,7 +15,7 @@ int Check(Game& game, int n, int turn, bool checkOnly) {
   game.m.intPos = static_cast<std::int16_t>(n);
   game.m.intHits = 0;
   game.m.blnCheckOnly = checkOnly;
-  game.m.ScanDirections();
+  game.m.rules.ScanDirections();
   return game.m.intHits;
 }
 

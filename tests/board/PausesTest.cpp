@@ -18,8 +18,8 @@ namespace {
 TEST(Pauses, ZeroOrLessReturnsAtOnceWithoutEvents) {
   for (int d : {0, -5}) {
     Game game;
-    game.m.PauseWithEvents(d);
-    game.m.PauseBlocking(d);
+    game.m.pauses.PauseWithEvents(d);
+    game.m.pauses.PauseBlocking(d);
     EXPECT_EQ(game.pump.processed, 0);
     EXPECT_EQ(game.pump.slept, 0);
   }
@@ -46,12 +46,12 @@ TEST(Pauses, WithEventsRunsEventsInsideAndEndsOnTheDot) {
     SCOPED_TRACE(std::to_string(start));
     TimedGame game(start);
     bool ranInside = false;
-    game.time.At(start + 20, [&game, &ranInside] { ranInside = game.m.InPause(); });
+    game.time.At(start + 20, [&game, &ranInside] { ranInside = game.m.pauses.InPause(); });
 
-    game.m.PauseWithEvents(50);
+    game.m.pauses.PauseWithEvents(50);
 
     EXPECT_TRUE(ranInside);
-    EXPECT_FALSE(game.m.InPause());
+    EXPECT_FALSE(game.m.pauses.InPause());
     EXPECT_EQ(game.time.now_ - start, 50);
     EXPECT_EQ(game.time.waits, (std::vector<std::int64_t>{50, 30, 0}));
     EXPECT_EQ(game.time.slept, 0);
@@ -68,7 +68,7 @@ TEST(Pauses, BlockingLastsItsWholeLengthAndProcessesNothing) {
       game.time.earlyMs = 1;
       game.time.At(start + 20, [] { ADD_FAILURE() << "an event ran in a blocking pause"; });
 
-      game.m.PauseBlocking(d);
+      game.m.pauses.PauseBlocking(d);
 
       EXPECT_EQ(game.time.now_ - start, d);
       EXPECT_EQ(game.time.processed, 0);
@@ -81,15 +81,15 @@ TEST(Pauses, BlockingLastsItsWholeLengthAndProcessesNothing) {
 // processes nothing more, and the move's blocking phase is not slept.
 TEST(Pauses, AnAbandonedPauseReturnsAtOnceWithoutItsBlockingPhase) {
   TimedGame game(1000);
-  game.time.At(1010, [&game] { game.m.AbandonMoves(); });
+  game.time.At(1010, [&game] { game.m.pauses.AbandonMoves(); });
   game.time.At(1020, [] { ADD_FAILURE() << "an abandoned pause processed more events"; });
 
-  EXPECT_FALSE(game.m.PauseMove(50, 650));
+  EXPECT_FALSE(game.m.pauses.PauseMove(50, 650));
 
   EXPECT_EQ(game.time.now_, 1010);
   EXPECT_EQ(game.time.processed, 1);
   EXPECT_EQ(game.time.slept, 0);
-  EXPECT_FALSE(game.m.InPause());
+  EXPECT_FALSE(game.m.pauses.InPause());
   EXPECT_EQ(game.time.events.size(), 1u);
 }
 

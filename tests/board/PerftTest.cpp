@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "board/Clock.h"
-#include "board/Controls.h"
+#include "board/GameState.h"
 #include "board/LiveBoard.h"
-#include "board/Module1.h"
-#include "board/Random.h"
+#include "board/Rules.h"
 
 namespace karu::test {
 namespace {
@@ -23,9 +21,10 @@ struct Node {
   bool passPending = false;
 };
 
+// The game tree counted through the rules alone, the ground floor.
 class Perft {
  public:
-  std::uint64_t Count(const Node& node, int depth) {
+  static std::uint64_t Count(const Node& node, int depth) {
     if (depth == 0) return 1;
     if (node.state.intPass >= 2) return 0;
     if (node.passPending) {
@@ -45,64 +44,38 @@ class Perft {
   }
 
   // The opening position with black to move, as the first turn change of a game leaves it.
-  Node Opening() {
+  static Node Opening() {
     Node node;
-    Module1 m = Bind(node);
-    m.ResetBoard();
-    m.intTurn = kWhite;
-    m.intPass = 0;
-    m.ChangeTurn();
-    node.state = m;
+    Rules rules(node.state, node.board);
+    rules.ResetBoard();
+    node.state.intTurn = kWhite;
+    node.state.intPass = 0;
+    rules.ChangeTurn();
     return node;
   }
 
  private:
-  Module1 Bind(Node& node) {
-    Module1 m(node.board, random_, clock_, pump_, controls_);
-    static_cast<GameState&>(m) = node.state;
-    return m;
-  }
-
-  Node Play(const Node& parent, std::int16_t square) {
+  static Node Play(const Node& parent, std::int16_t square) {
     Node child{parent.board, parent.state, false};
-    Module1 m = Bind(child);
-    m.intHits = 0;
-    m.intPos = square;
-    m.blnCheckOnly = false;
-    m.ScanDirections();
-    EXPECT_GT(m.intHits, 0) << "a listed square must be legal";
-    m.intPass = 0;
-    m.ChangeTurn();
-    child.state = m;
-    child.passPending = m.intPass == 1;
+    Rules rules(child.state, child.board);
+    GameState& state = child.state;
+    state.intHits = 0;
+    state.intPos = square;
+    state.blnCheckOnly = false;
+    rules.ScanDirections();
+    EXPECT_GT(state.intHits, 0) << "a listed square must be legal";
+    state.intPass = 0;
+    rules.ChangeTurn();
+    child.passPending = state.intPass == 1;
     return child;
   }
-
-  class NoWindow : public Controls {
-   public:
-    bool FraSetteiEnabled() const override { return false; }
-    void SetFraSetteiEnabled(bool) override {}
-    void SetCmdStartEnabled(bool) override {}
-    void SetNames(std::string_view, std::string_view) override {}
-    bool OptAite(int) const override { return false; }
-    bool OptCPU(int) const override { return false; }
-    int CboCPUIndex() const override { return 0; }
-    int CboItemIndex(int) const override { return 0; }
-    void LblMasuClick(std::int16_t) override {}
-  };
-
-  SeededRandom random_{1};
-  InstantClock clock_;
-  NullPump pump_;
-  NoWindow controls_;
 };
 
 TEST(Perft, OpeningCountsMatchTheKnownFigures) {
-  Perft perft;
-  const Node opening = perft.Opening();
+  const Node opening = Perft::Opening();
   const std::vector<std::uint64_t> expected = {4, 12, 56, 244, 1396, 8200, 55092, 390216};
   for (int depth = 1; depth <= static_cast<int>(expected.size()); ++depth) {
-    EXPECT_EQ(perft.Count(opening, depth), expected[depth - 1]) << "depth " << depth;
+    EXPECT_EQ(Perft::Count(opening, depth), expected[depth - 1]) << "depth " << depth;
   }
 }
 

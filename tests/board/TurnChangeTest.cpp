@@ -22,9 +22,9 @@ TEST(TurnChange, AfterBlackPlaysThirtyFiveWhiteMovesWithThreeSquares) {
   game.m.intPos = 35;
   game.m.intHits = 0;
   game.m.blnCheckOnly = false;
-  game.m.ScanDirections();
+  game.m.rules.ScanDirections();
   game.m.intPass = 0;
-  game.m.ChangeTurn();
+  game.m.rules.ChangeTurn();
   EXPECT_EQ(game.board.CountText(kBlack), "4");
   EXPECT_EQ(game.board.CountText(kWhite), "1");
   EXPECT_EQ(game.m.intTurn, kWhite);
@@ -58,7 +58,7 @@ TEST_P(Passes, GiveTheMoveBackOrEndTheGameSilently) {
   game.m.strCand[7] = "23";
   game.m.intTurn = static_cast<std::int16_t>(c.mover);
   game.m.intPass = 0;
-  game.m.ChangeTurn();
+  game.m.rules.ChangeTurn();
   EXPECT_EQ(game.board.MessageText(), c.message);
   EXPECT_EQ(game.board.MessageBackground(), c.background);
   EXPECT_EQ(game.m.intTurn, c.turnAfter);
@@ -113,7 +113,7 @@ TEST(TurnChange, FullBoardEndsWithADoublePassAndNoMessage) {
   game.board.ShowMessage("before", kPromptColour);
   game.m.intTurn = kBlack;
   game.m.intPass = 0;
-  game.m.ChangeTurn();
+  game.m.rules.ChangeTurn();
   EXPECT_EQ(game.m.intPass, 2);
   EXPECT_EQ(game.m.intTurn, kBlack);
   EXPECT_EQ(game.m.intHits, 0);

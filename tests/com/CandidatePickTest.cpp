@@ -14,7 +14,7 @@ namespace {
 TEST(CandidatePick, PickOnOneEntryAlwaysGivesIt) {
   Game game({0.0, 0.4999, 0.99999});
   for (int i = 0; i < 3; ++i) {
-    const auto pick = game.m.PickCandidate("47");
+    const auto pick = game.m.com.PickCandidate("47");
     EXPECT_EQ(pick.square, 47);
     EXPECT_EQ(pick.index, 0);
   }
@@ -31,7 +31,7 @@ TEST(CandidatePick, PickRoundsHalvesToTheEvenNeighbour) {
        {Case{0.0, 0, 13}, Case{0.25, 0, 13}, Case{0.2500001, 1, 31}, Case{0.5, 1, 31},
         Case{0.75, 2, 38}, Case{0.7499999, 1, 31}, Case{0.9999999, 2, 38}}) {
     Game game({c.r});
-    const auto pick = game.m.PickCandidate("133138");
+    const auto pick = game.m.com.PickCandidate("133138");
     EXPECT_EQ(pick.index, c.index) << c.r;
     EXPECT_EQ(pick.square, c.square) << c.r;
     EXPECT_EQ(game.scripted.Reseeds(), 1) << "one re-seed before the draw";
@@ -45,15 +45,15 @@ TEST(CandidatePick, PickOnThreeEntriesFollowsAQuarterHalfQuarter) {
   for (int i = 0; i < kDraws; ++i) draws.push_back((i + 0.5) / kDraws);
   Game game(draws);
   std::map<int, int> picked;
-  for (int i = 0; i < kDraws; ++i) ++picked[game.m.PickCandidate("133138").square];
+  for (int i = 0; i < kDraws; ++i) ++picked[game.m.com.PickCandidate("133138").square];
   EXPECT_EQ(picked, (std::map<int, int>{{13, 1000}, {31, 2000}, {38, 1000}}));
 }
 
 TEST(CandidatePick, RemoveCutsOneEntryAndKeepsTheOrder) {
-  EXPECT_EQ(Module1::RemoveCandidate("133138", 0), "3138");
-  EXPECT_EQ(Module1::RemoveCandidate("133138", 1), "1338");
-  EXPECT_EQ(Module1::RemoveCandidate("133138", 2), "1331");
-  EXPECT_EQ(Module1::RemoveCandidate("47", 0), "");
+  EXPECT_EQ(Computer::RemoveCandidate("133138", 0), "3138");
+  EXPECT_EQ(Computer::RemoveCandidate("133138", 1), "1338");
+  EXPECT_EQ(Computer::RemoveCandidate("133138", 2), "1331");
+  EXPECT_EQ(Computer::RemoveCandidate("47", 0), "");
 }
 
 }  // namespace

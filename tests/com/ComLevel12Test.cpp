@@ -30,9 +30,9 @@ TEST_P(ClassOrders, PickFromTheFirstClassWithACandidate) {
       ASSERT_EQ(game.m.strCand, c.lists);
       game.m.blnNoMove = true;
       if (level == 1) {
-        game.m.ComLevel1();
+        game.m.com.ComLevel1();
       } else {
-        game.m.ComLevel2();
+        game.m.com.ComLevel2();
       }
       const int expected = level == 1 ? c.level1Class : c.level2Class;
       EXPECT_EQ(MoveClassOf(game.m.intPos), expected) << "level " << level << " r " << r;

@@ -46,7 +46,7 @@ TEST_P(Level3, TakesTheFirstAcceptableCandidateInClassOrder) {
   ASSERT_TRUE(SetUpTurn(game, c.rows, kBlack));
   ASSERT_EQ(game.m.strCand, c.lists);
   game.m.intEdgeRisk = 99;
-  game.m.ComLevel3();
+  game.m.com.ComLevel3();
   EXPECT_FALSE(game.m.blnNoMove);
   EXPECT_EQ(game.m.intPos, c.chosen);
   EXPECT_EQ(game.m.intEdgeRisk != 99, c.looked) << "edge looks only for classes 2, 3 and 6";
@@ -119,13 +119,13 @@ TEST_P(Level3FallBack, LeavesTheChoiceToLevel2) {
     Game game(DrawsStartingWith(r));
     ASSERT_TRUE(SetUpTurn(game, c.rows, kBlack));
     ASSERT_EQ(game.m.strCand, c.lists);
-    game.m.ComLevel3();
+    game.m.com.ComLevel3();
     EXPECT_TRUE(game.m.blnNoMove);
     EXPECT_EQ(game.m.strCand, c.lists);
 
     Game fallBack(DrawsStartingWith(r));
     ASSERT_TRUE(SetUpTurn(fallBack, c.rows, kBlack));
-    ASSERT_TRUE(fallBack.m.RunLevel(2));
+    ASSERT_TRUE(fallBack.m.com.RunLevel(2));
     EXPECT_TRUE(ListHolds(c.lists[c.level2Class], fallBack.m.intPos)) << fallBack.m.intPos;
   }
 }

@@ -30,26 +30,26 @@ Rows Row1(const std::string& row) {
 }
 
 bool SetUpTurn(Game& game, const Rows& rows, int side) {
-  karu::SetUpTurn(game.m, ToPosition(rows), static_cast<Side>(side));
+  karu::SetUpTurn(game.m.rules, ToPosition(rows), static_cast<Side>(side));
   return game.m.intTurn == side && game.m.intPass == 0;
 }
 
 void RunComLevel(Module1& m, int level) {
   switch (level) {
     case 1:
-      m.ComLevel1();
+      m.com.ComLevel1();
       break;
     case 2:
-      m.ComLevel2();
+      m.com.ComLevel2();
       break;
     case 3:
-      m.ComLevel3();
+      m.com.ComLevel3();
       break;
     case 4:
-      m.ComLevel4();
+      m.com.ComLevel4();
       break;
     case 5:
-      m.ComLevel5();
+      m.com.ComLevel5();
       break;
     default:
       ADD_FAILURE() << "no level " << level;

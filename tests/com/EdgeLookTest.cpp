@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ComTestSupport.h"
-#include "com/EdgeLook.h"
+#include "com/Computer.h"
 
 namespace karu::test {
 namespace {
@@ -47,7 +47,7 @@ TEST_P(OneLook, AddsWhatItFindsAndChangesNothingElse) {
   m.intEdgeRisk = 10;
   m.intEdgeCorner = 20;
   m.intEdgeTouch = 30;
-  m.EdgeLook();
+  m.com.EdgeLook();
   EXPECT_EQ((Sums{m.intEdgeRisk - 10, m.intEdgeCorner - 20, m.intEdgeTouch - 30}), c.adds);
   EXPECT_EQ(ReadRows(game.board), c.rows);
   EXPECT_EQ(m.intX, c.from % 10);
@@ -101,7 +101,7 @@ TEST_P(BothWays, LooksAlongTheEdgeTheCandidateLiesOn) {
   m.intEdgeRisk = 0;
   m.intEdgeCorner = 0;
   m.intEdgeTouch = 0;
-  LookBothWaysAlongEdge(m);
+  m.com.LookBothWaysAlongEdge();
   EXPECT_EQ((Sums{m.intEdgeRisk, m.intEdgeCorner, m.intEdgeTouch}), c.sums);
   EXPECT_EQ(m.intX, c.candidate % 10);
   EXPECT_EQ(m.intY, c.candidate / 10);

@@ -39,7 +39,7 @@ Played PlayOnCopy(const Rows& rows, int side, int candidate) {
   m.intHits = 0;
   m.intPos = static_cast<std::int16_t>(candidate);
   m.blnCheckOnly = false;
-  m.ScanDirections();
+  m.rules.ScanDirections();
   EXPECT_GT(m.intHits, 0) << candidate << " is not legal";
   Played played;
   const Rows after = ReadRows(copy.board);
@@ -59,7 +59,7 @@ Played PlayOnCopy(const Rows& rows, int side, int candidate) {
       m.intHits = 0;
       m.intPos = n;
       m.blnCheckOnly = true;
-      m.ScanDirections();
+      m.rules.ScanDirections();
       if (m.intHits > 0) ++played.replies[s];
     }
   }

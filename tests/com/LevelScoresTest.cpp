@@ -105,7 +105,7 @@ TEST(ComLevel5, SquareValuesCountWhileFiftyFourStonesOrFewerAreShown) {
     ASSERT_TRUE(SetUpTurn(game, kOpening, kBlack));
     game.board.WriteCount(kBlack, c.black);
     game.board.WriteCount(kWhite, c.white);
-    game.m.ComLevel5();
+    game.m.com.ComLevel5();
     EXPECT_EQ(game.m.intMin, c.intMin) << c.black << "+" << c.white;
   }
 }

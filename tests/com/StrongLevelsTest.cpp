@@ -118,7 +118,7 @@ TEST(StrongLevels, OnlyXSquaresLegal) {
       // The computer's turn then lets level 2 choose one of them.
       Game fallBack(DrawsStartingWith(r));
       ASSERT_TRUE(SetUpTurn(fallBack, c.rows, kBlack));
-      ASSERT_TRUE(fallBack.m.RunLevel(c.level - 1));
+      ASSERT_TRUE(fallBack.m.com.RunLevel(c.level - 1));
       EXPECT_TRUE(fallBack.m.intPos == 22 || fallBack.m.intPos == 77) << fallBack.m.intPos;
     }
   }

@@ -29,7 +29,7 @@ TEST(TrialBoard, FillCopiesTheLiveBoardAfreshAndLeavesTheGapsZero) {
   // empty.
   game.board.SetTextColour(12, kWhiteColour);
   game.m.intBan.fill(7);
-  game.m.FillTrialBoard();
+  game.m.com.FillTrialBoard();
   EXPECT_TRUE(game.m.blnTrial);
   EXPECT_EQ(TrialRows(game.m), rows);
   for (int n = 11; n <= 88; ++n) {
@@ -58,7 +58,7 @@ TEST_P(TrialCapture, PlaysOnTheTrialBoardOnlyAndWatchesTheXSquares) {
   game.m.intTurn = static_cast<std::int16_t>(c.side);
   game.m.intPos = static_cast<std::int16_t>(c.candidate);
   game.m.blnXDanger = true;
-  EXPECT_EQ(PlayOnTrialBoard(game.m), c.xDanger);
+  EXPECT_EQ(game.m.com.PlayOnTrialBoard(), c.xDanger);
   EXPECT_EQ(game.m.blnXDanger, c.xDanger);
   EXPECT_EQ(TrialRows(game.m), c.after);
   EXPECT_EQ(ReadRows(game.board), c.rows) << "the live board is never changed";
@@ -174,13 +174,13 @@ TEST_P(TrialMobilityOfOneSquare, AnswersForBothSides) {
   for (int turn : {kBlack, kWhite}) {
     Game game;
     PlaceRows(game.board, c.rows);
-    game.m.FillTrialBoard();
+    game.m.com.FillTrialBoard();
     game.m.intTurn = static_cast<std::int16_t>(turn);
     game.m.blnCheckOnly = true;
     game.m.intPos = static_cast<std::int16_t>(c.square);
     game.m.blnBlackCan = false;
     game.m.blnWhiteCan = false;
-    game.m.ScanDirections();
+    game.m.rules.ScanDirections();
     EXPECT_EQ(game.m.blnBlackCan, c.black) << "turn " << turn;
     EXPECT_EQ(game.m.blnWhiteCan, c.white) << "turn " << turn;
     EXPECT_EQ(TrialRows(game.m), c.rows) << "the test changes nothing";
@@ -226,10 +226,10 @@ TEST(TrialBoard, MobilityCountsEmptySquaresOnly) {
   for (const Case& c : {Case{kOpening, 4, 4}, Case{Row1("XOX....."), 0, 1}}) {
     Game game;
     PlaceRows(game.board, c.rows);
-    game.m.FillTrialBoard();
+    game.m.com.FillTrialBoard();
     game.m.intBlackScore = -5;
     game.m.intWhiteScore = -4;
-    AddTrialMobility(game.m);
+    game.m.com.AddTrialMobility();
     EXPECT_EQ(game.m.intBlackScore, -5 + c.black);
     EXPECT_EQ(game.m.intWhiteScore, -4 + c.white);
     EXPECT_EQ(game.m.intPos, 88);

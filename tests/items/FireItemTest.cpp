@@ -63,7 +63,7 @@ TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
   PauseLog log(game.pump);
   game.board.SetObserver(&log);
 
-  game.m.FireItem();
+  game.m.items.FireItem();
 
   EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kCross]);
   EXPECT_EQ(game.board.MessageBackground(), kPromptColour);
@@ -112,7 +112,7 @@ TEST_P(RandomKind, FiresTheKindOfItsTruncatedDraw) {
   game.m.intTurn = kBlack;
   PlaceRows(game.board, kBeforeEffect);
 
-  game.m.FireItem();
+  game.m.items.FireItem();
 
   EXPECT_EQ(game.board.MessageText(), text::kItemMessages[c.kind]);
   EXPECT_EQ(ReadRows(game.board), c.after);
@@ -159,10 +159,10 @@ TEST(FireItem, RandomKindIsDrawnAnewAtEveryFiring) {
   game.m.intItem = {0, 23, 12, 84};
   game.m.intTurn = kBlack;
   game.m.intPos = 23;
-  game.m.FireItem();
+  game.m.items.FireItem();
   EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kMulti]);
   game.m.intPos = 84;
-  game.m.FireItem();
+  game.m.items.FireItem();
   EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kCross]);
   EXPECT_EQ(game.scripted.Reseeds(), 2);
 }

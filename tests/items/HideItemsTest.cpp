@@ -24,7 +24,7 @@ TEST_P(HideItemsDraws, PickTheTableEntriesByTruncatedDraws) {
   Game game(c.draws);
   Module1& m = game.m;
   m.intItem = {0, 11, 11, 11};
-  m.HideItems();
+  m.items.HideItems();
   EXPECT_EQ(m.intItem[1], c.items[0]);
   EXPECT_EQ(m.intItem[2], c.items[1]);
   EXPECT_EQ(m.intItem[3], c.items[2]);
@@ -57,7 +57,7 @@ TEST(HideItems, StayInTheirZonesOverManySeededGames) {
   std::set<int> ring;
   std::set<int> edge;
   for (int i = 0; i < 5000; ++i) {
-    m.HideItems();
+    m.items.HideItems();
     const int one = m.intItem[1];
     const bool onSecondRing = one % 10 == 2 || one % 10 == 7 || one / 10 == 2 || one / 10 == 7;
     ASSERT_TRUE(IsSquare(one) && onSecondRing && !OnEdge(one)) << one;

@@ -29,7 +29,7 @@ void ExpectWhitePlayed34(Window& w) {
 // Runs during the first event pause after the start button: the computer's opening move.
 void DuringThePause(Window& w, std::function<void()> action) {
   QTimer::singleShot(0, [&w, action = std::move(action)] {
-    EXPECT_TRUE(w.form.Module().InPause());
+    EXPECT_TRUE(w.form.Module().pauses.InPause());
     action();
   });
 }

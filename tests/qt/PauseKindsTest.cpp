@@ -91,7 +91,7 @@ class DuringPause {
 
  private:
   void Poll() {
-    if (!w_.form.Module().InPause() || w_.pump.Sleeps() < waits_) return;
+    if (!w_.form.Module().pauses.InPause() || w_.pump.Sleeps() < waits_) return;
     timer_.stop();
     ran_ = true;
     const Shown shown = Read(w_);
@@ -132,7 +132,7 @@ TEST(WindowPauseKinds, SquareClicksDuringEveryPauseAreDropped) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(during.Ran()) << c.name;
     EXPECT_EQ(Read(w), expected) << c.name;
-    EXPECT_FALSE(w.form.Module().InPause()) << c.name;
+    EXPECT_FALSE(w.form.Module().pauses.InPause()) << c.name;
   }
 }
 
@@ -160,7 +160,7 @@ TEST(WindowPauseKinds, RetryDuringEveryPauseResetsAtOnceAndNothingOfTheMoveFollo
     // No effect, no turn change, no computer stone, and no further wait.
     EXPECT_EQ(Read(w), reset) << c.name;
     EXPECT_EQ(w.pump.Sleeps(), waitsAtRetry) << c.name;
-    EXPECT_FALSE(w.form.Module().InPause()) << c.name;
+    EXPECT_FALSE(w.form.Module().pauses.InPause()) << c.name;
     // Settings unlocked, and as chosen.
     EXPECT_TRUE(w.Find<QWidget>("fraSettei")->isEnabled()) << c.name;
     EXPECT_TRUE(w.Find<QWidget>("cmdStart")->isEnabled()) << c.name;

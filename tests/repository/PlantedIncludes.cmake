@@ -9,7 +9,7 @@ cmake_minimum_required(VERSION 3.25)
 set(plants
     "src/board/TurnChange.cpp|#include \"com/TrialBoard.h\""
     "src/board/TurnChange.cpp|#include <ui/Form1.h>"
-    "src/items/FireItem.cpp|#include <com/EdgeLook.h>"
+    "src/items/FireItem.cpp|#include <com/Computer.h>"
     "src/com/EdgeLook.cpp|#include <QString>"
     "src/ui/Form1.cpp|#include <ui/qt/QtPump.h>")
 

@@ -195,7 +195,8 @@ TEST(Storm, PlantedFaultsAreCaughtShrunkAndReplayed) {
        }},
       {"a wait after a retry in a pause", check::kAbandoned,
        [](Form1& form, const StormEvent& event) {
-         if (event.InPause() && event.kind == EventKind::kRetry) form.Module().PauseBlocking(500);
+         if (event.InPause() && event.kind == EventKind::kRetry)
+           form.Module().pauses.PauseBlocking(500);
        }},
       {"a write after the end", check::kEnd,
        [](Form1& form, const StormEvent& event) {
@@ -205,7 +206,8 @@ TEST(Storm, PlantedFaultsAreCaughtShrunkAndReplayed) {
        }},
       {"a pause after the end", check::kEnd,
        [](Form1& form, const StormEvent& event) {
-         if (event.InPause() && event.kind == EventKind::kClose) form.Module().PauseWithEvents(50);
+         if (event.InPause() && event.kind == EventKind::kClose)
+           form.Module().pauses.PauseWithEvents(50);
        }},
       // A click made while the game was blocked, handed over as if made when it arrived.
       {"a click made while blocked is played", check::kDropped,

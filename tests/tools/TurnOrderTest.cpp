@@ -70,10 +70,10 @@ struct FloodedGame {
 TEST(LabTurnOrder, TheComputersTwelveThePersonsEightyTwoAndTheComputersEightyOneAlternate) {
   FloodedGame game;
   Module1& m = game.form.Module();
-  SetUpTurn(m, Position::FromText(kBefore), kBlack);
+  SetUpTurn(m.rules, Position::FromText(kBefore), kBlack);
   game.form.placed.clear();
   // The computer's turn, as the person's move hands it over.
-  m.ComputerTurn();
+  m.com.ComputerTurn();
   game.form.UserClickSquare(82);
   EXPECT_GT(game.pump.floods, 0);
   // 12 captures 13-15 and the diagonal 23-34-45-56 by the rules alone; white then had seven
@@ -92,9 +92,9 @@ TEST(LabTurnOrder, AfterTheEightyTwoFirstEveryLevelAnswersEightyOneAndGivesTheTu
     Position afterWhite = Position::FromText(kBefore);
     afterWhite.Set(82, Stone::kWhite);
     afterWhite.Set(73, Stone::kWhite);
-    SetUpTurn(m, afterWhite, kBlack);
+    SetUpTurn(m.rules, afterWhite, kBlack);
     game.form.placed.clear();
-    m.ComputerTurn();
+    m.com.ComputerTurn();
     const std::vector<std::pair<int, int>> expected = {{kBlack, 81}};
     EXPECT_EQ(game.form.placed, expected) << "level " << level + 1;
     EXPECT_EQ(m.intTurn, kWhite) << "level " << level + 1;

@@ -207,7 +207,7 @@ TEST(InputDuringPauses, ABacklogOfStartsAndRetriesRunsWithoutNesting) {
       form.UserClickStart();
 
       EXPECT_EQ(form.MaxInputDepth(), 2);
-      EXPECT_FALSE(form.Module().InPause());
+      EXPECT_FALSE(form.Module().pauses.InPause());
       // Only the last game's opening got past its pause.
       EXPECT_EQ(game.pump.sleeps, endsWithRetry ? 0 : 1);
       EXPECT_EQ(form.State().fraSetteiEnabled, endsWithRetry);
@@ -273,7 +273,7 @@ TEST(InputDuringPauses, HeldInputIsKeptShortAndEndsAsItWouldHaveRun) {
     }
     // Nothing ran but what a square click ran before it; then all of it, at once.
     held.form.HoldInput(false);
-    EXPECT_LE(held.form.Module().PausesBegun(), 2U);
+    EXPECT_LE(held.form.Module().pauses.PausesBegun(), 2U);
     // The computer's opening is drawn at random: the same number of stones of each side.
     EXPECT_EQ(held.board.ReadCount(kBlack), oneByOne.board.ReadCount(kBlack));
     EXPECT_EQ(held.board.ReadCount(kWhite), oneByOne.board.ReadCount(kWhite));
@@ -291,7 +291,7 @@ TEST(InputDuringPauses, HeldInputIsKeptShortAndEndsAsItWouldHaveRun) {
   }
   game.form.UserClose();
   EXPECT_TRUE(game.form.IsUnloaded());
-  EXPECT_EQ(game.form.Module().PausesBegun(), 0U);
+  EXPECT_EQ(game.form.Module().pauses.PausesBegun(), 0U);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ void PlayIntoThePause(PauseGame& g, const PauseCase& c, std::function<void()> ac
 std::function<void()> DuringPause(PauseGame& g, const PauseCase& c, std::function<void()> act) {
   return [&g, &c, act = std::move(act)] {
     const Shown shown = g.Read();
-    EXPECT_TRUE(g.form.Module().InPause()) << c.name;
+    EXPECT_TRUE(g.form.Module().pauses.InPause()) << c.name;
     EXPECT_EQ(shown.stones, c.stones) << c.name;
     EXPECT_EQ(shown.message, c.message) << c.name;
     EXPECT_EQ(shown.black, c.blackCount) << c.name;
@@ -165,7 +165,7 @@ TEST(PauseKinds, SquareClicksDuringEveryPauseAreDropped) {
     ASSERT_FALSE(g.pump.Armed()) << c.name << ": the pause was never reached";
     EXPECT_EQ(g.Read(), undisturbed.Read()) << c.name;
     EXPECT_EQ(g.pump.sleeps, undisturbed.pump.sleeps) << c.name;
-    EXPECT_FALSE(g.form.Module().InPause()) << c.name;
+    EXPECT_FALSE(g.form.Module().pauses.InPause()) << c.name;
   }
 }
 
@@ -191,7 +191,7 @@ TEST(PauseKinds, RetryDuringEveryPauseResetsAtOnceAndNothingOfTheMoveFollows) {
     EXPECT_EQ(g.Read(), reset) << c.name;
     EXPECT_EQ(g.pump.sleeps, waitsAtRetry) << c.name << ": no blocking wait after the retry";
     EXPECT_GE(g.pump.woken, 1) << c.name << ": the pause's wait is ended";
-    EXPECT_FALSE(g.form.Module().InPause()) << c.name;
+    EXPECT_FALSE(g.form.Module().pauses.InPause()) << c.name;
     const Form1Controls& after = g.form.State();
     EXPECT_TRUE(after.fraSetteiEnabled) << c.name;
     EXPECT_TRUE(after.cmdStartEnabled) << c.name;

@@ -210,7 +210,7 @@ bool Form1View::ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mou
 }
 
 void Form1View::CaughtUpYet() {
-  const std::int64_t quiet = form_.Module().NowMs() - lastInputAt_;
+  const std::int64_t quiet = form_.Module().pauses.NowMs() - lastInputAt_;
   if (quiet < kQuietMs) {
     caughtUp_.start(static_cast<int>(kQuietMs - quiet));
     return;
@@ -222,7 +222,7 @@ void Form1View::CaughtUpYet() {
 }
 
 void Form1View::InputArrived(std::int64_t madeAt) {
-  lastInputAt_ = form_.Module().NowMs();
+  lastInputAt_ = form_.Module().pauses.NowMs();
   if (!keepUp_ || behind_ || lastInputAt_ - madeAt <= kBehindMs) return;
   behind_ = true;
   form_.HoldInput(true);
