@@ -31,7 +31,7 @@ void BM_Game(benchmark::State& state) {
     form.UserClickRetry();
     form.UserClickStart();
     for (int guard = 0; guard < 64; ++guard) {
-      if (m.rules.GameOver() || m.intTurn != kWhite) break;
+      if (m.rules.GameOver() || m.intTurn != Code(kWhite)) break;
       m.com.RunLevel(whiteLevel - 1);
       form.UserClickSquare(m.intPos);
       ++moves;

@@ -11,11 +11,11 @@
 
 namespace karu::bench {
 
-PreparedPosition::PreparedPosition(RandomSource& random, const std::string& squares, int side)
+PreparedPosition::PreparedPosition(RandomSource& random, const std::string& squares, Side side)
     : window(random), m(window.Module()) {
   window.form.Load();
-  SetUpTurn(m.rules, Position::FromText(squares), static_cast<Side>(side));
-  if (m.intTurn != side || m.intPass != 0) {
+  SetUpTurn(m.rules, Position::FromText(squares), side);
+  if (m.intTurn != Code(side) || m.intPass != 0) {
     throw std::runtime_error("midgame position without a move for the side to move: " + squares);
   }
 }
@@ -28,10 +28,10 @@ std::vector<std::unique_ptr<PreparedPosition>> LoadMidgamePositions(RandomSource
   std::string squares;
   int side = 0;
   while (in >> squares >> side) {
-    if (squares.size() != 64 || (side != kBlack && side != kWhite)) {
+    if (squares.size() != 64 || (side != Code(kBlack) && side != Code(kWhite))) {
       throw std::runtime_error("bad midgame position line: " + squares);
     }
-    positions.push_back(std::make_unique<PreparedPosition>(random, squares, side));
+    positions.push_back(std::make_unique<PreparedPosition>(random, squares, AsSide(side)));
   }
   if (positions.empty()) throw std::runtime_error("no midgame positions");
   return positions;

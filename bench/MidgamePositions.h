@@ -15,7 +15,7 @@ namespace karu::bench {
 // One midgame position set up as the turn change leaves it: the stones, both counts equal to the
 // stones, the side to move, no pass, and that side's candidate lists.
 struct PreparedPosition {
-  PreparedPosition(RandomSource& random, const std::string& squares, int side);
+  PreparedPosition(RandomSource& random, const std::string& squares, Side side);
 
   HeadlessWindow window;
   Module1& m;

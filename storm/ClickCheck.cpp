@@ -21,7 +21,7 @@ bool EffectMatches(int kind, const ClickRecord& record, const Position& plain,
       int changed = 0;
       for (int n : kAllSquares) {
         if (after[n] == plain[n]) continue;
-        if (!IsCorner(n) || after[n] != StoneOf(mover)) return false;
+        if (!IsCorner(n) || after[n] != StoneOf(AsSide(mover))) return false;
         ++changed;
       }
       return changed <= 1;
@@ -31,14 +31,14 @@ bool EffectMatches(int kind, const ClickRecord& record, const Position& plain,
     case 4: {
       const std::array<bool, 100> area = ItemArea(kind, record.n);
       for (int n : kAllSquares) {
-        if (area[n] && expected[n] != Stone::kEmpty) expected.Set(n, StoneOf(mover));
+        if (area[n] && expected[n] != Stone::kEmpty) expected.Set(n, StoneOf(AsSide(mover)));
       }
       break;
     }
     case 5:
       for (int n : kAllSquares) {
         if (expected[n] != Stone::kEmpty) {
-          expected.Set(n, StoneOf(Opponent(static_cast<int>(expected[n]))));
+          expected.Set(n, StoneOf(Opponent(SideOf(expected[n]))));
         }
       }
       break;
@@ -126,8 +126,8 @@ ClickOutcome VerifyClick(const ClickRecord& record, const Form1& form) {
     if (!unchangedState || m.strCand != record.cand) {
       Fail(check::kMove, where + " is refused and should change nothing but the message");
     }
-    const bool over =
-        record.pass >= 2 || CountStones(after, kBlack) + CountStones(after, kWhite) >= 64;
+    const bool over = record.pass >= 2 ||
+                      CountStones(after, Code(kBlack)) + CountStones(after, Code(kWhite)) >= 64;
     if (over) {
       ExpectMessage(form, ResultMessage(after), "a refused click after the game");
     } else {
@@ -145,7 +145,7 @@ ClickOutcome VerifyClick(const ClickRecord& record, const Form1& form) {
              after.Rows("/") + ", the move alone gives " + plain.Rows("/"));
   }
 
-  const int other = Opponent(record.turn);
+  const int other = Code(Opponent(AsSide(record.turn)));
   int turn = other;
   int pass = 0;
   if (LegalSquares(after, other).empty()) {
@@ -157,8 +157,8 @@ ClickOutcome VerifyClick(const ClickRecord& record, const Form1& form) {
                            std::to_string(m.intPass) + ", expected side " + std::to_string(turn) +
                            " with " + std::to_string(pass));
   }
-  if (board.CountText(kBlack) != std::to_string(CountStones(after, kBlack)) ||
-      board.CountText(kWhite) != std::to_string(CountStones(after, kWhite))) {
+  if (board.CountText(kBlack) != std::to_string(CountStones(after, Code(kBlack))) ||
+      board.CountText(kWhite) != std::to_string(CountStones(after, Code(kWhite)))) {
     Fail(check::kRecount, where + ": counts " + board.CountText(kBlack) + " and " +
                               board.CountText(kWhite) + " on " + after.Rows("/"));
   }

@@ -55,15 +55,15 @@ void CheckItems(const Form1& form, GameTrack& track) {
 }  // namespace
 
 std::pair<std::string, Colour> TurnMessage(int side, bool afterPass) {
-  if (side == kWhite) {
+  if (side == Code(kWhite)) {
     return {afterPass ? text::kBlackPassedWhiteTurn : text::kWhiteTurn, kWhiteColour};
   }
   return {afterPass ? text::kWhitePassedBlackTurn : text::kBlackTurn, kBlackColour};
 }
 
 std::pair<std::string, Colour> ResultMessage(const Position& position) {
-  const int black = CountStones(position, kBlack);
-  const int white = CountStones(position, kWhite);
+  const int black = CountStones(position, Code(kBlack));
+  const int white = CountStones(position, Code(kWhite));
   if (black == 0) return {text::kWhitePerfect, kWhiteColour};
   if (white == 0) return {text::kBlackPerfect, kBlackColour};
   if (white < black) return {text::kBlackWins, kBlackColour};
@@ -74,7 +74,7 @@ std::pair<std::string, Colour> ResultMessage(const Position& position) {
 int ComputerSide(const Form1& form) {
   const Form1Controls& c = form.State();
   if (!c.optAite[0]) return 0;
-  return c.optCPU[0] ? kBlack : kWhite;
+  return Code(c.optCPU[0] ? kBlack : kWhite);
 }
 
 void CheckAlways(const Form1& form) {
@@ -91,7 +91,7 @@ void CheckAlways(const Form1& form) {
       Fail(check::kColour, "square " + std::to_string(n) + " in " + Hex(colour));
     }
   }
-  for (int side : {kBlack, kWhite}) {
+  for (Side side : {kBlack, kWhite}) {
     if (!IsCountText(board.CountText(side))) {
       Fail(check::kCountText, "count '" + board.CountText(side) + "'");
     }
@@ -144,9 +144,9 @@ void CheckRunning(const Form1& form, GameTrack& track, bool topLevel) {
   }
   const int computer = ComputerSide(form);
   const std::pair<std::string, std::string> names =
-      computer == 0        ? std::pair{text::kName1PBlack, text::kName2PWhite}
-      : computer == kBlack ? std::pair{text::kNameComBlack, text::kName1PWhite}
-                           : std::pair{text::kName1PBlack, text::kNameComWhite};
+      computer == 0              ? std::pair{text::kName1PBlack, text::kName2PWhite}
+      : computer == Code(kBlack) ? std::pair{text::kNameComBlack, text::kName1PWhite}
+                                 : std::pair{text::kName1PBlack, text::kNameComWhite};
   if (c.lblNkuro != names.first || c.lblNsiro != names.second) {
     Fail(check::kNames, "names " + c.lblNkuro + " and " + c.lblNsiro);
   }
@@ -155,26 +155,26 @@ void CheckRunning(const Form1& form, GameTrack& track, bool topLevel) {
   const Position position = Position::Of(board);
   if (track.moves == 0) {
     if (position != Position::Opening() || board.CountText(kBlack) != "2" ||
-        board.CountText(kWhite) != "2" || m.intTurn != kBlack || m.intPass != 0) {
+        board.CountText(kWhite) != "2" || m.intTurn != Code(kBlack) || m.intPass != 0) {
       Fail(check::kMove, "a game without a move: " + position.Rows("/"));
     }
     if (board.MessageText() != text::kRefused) {
-      CheckMessage(form, TurnMessage(kBlack, false), "at the start");
+      CheckMessage(form, TurnMessage(Code(kBlack), false), "at the start");
     } else if (board.MessageBackground() != kBlackColour) {
       Fail(check::kMessage, "a refusal on the wrong background");
     }
-    if (topLevel && computer == kBlack) Fail(check::kComputer, "the computer did not open");
+    if (topLevel && computer == Code(kBlack)) Fail(check::kComputer, "the computer did not open");
     return;
   }
 
-  const int black = CountStones(position, kBlack);
-  const int white = CountStones(position, kWhite);
+  const int black = CountStones(position, Code(kBlack));
+  const int white = CountStones(position, Code(kWhite));
   if (board.CountText(kBlack) != std::to_string(black) ||
       board.CountText(kWhite) != std::to_string(white)) {
     Fail(check::kRecount, "counts " + board.CountText(kBlack) + " and " + board.CountText(kWhite) +
                               " on " + position.Rows("/"));
   }
-  if (m.intTurn != kBlack && m.intTurn != kWhite) {
+  if (m.intTurn != Code(kBlack) && m.intTurn != Code(kWhite)) {
     Fail(check::kTurn, "intTurn " + std::to_string(m.intTurn) + " during a game");
   }
   const std::array<std::string, 9> lists = CandidateLists(position, m.intTurn);
@@ -185,7 +185,7 @@ void CheckRunning(const Form1& form, GameTrack& track, bool topLevel) {
                                  " on " + position.Rows("/"));
   }
   const bool turnCanMove = !LegalSquares(position, m.intTurn).empty();
-  const bool otherCanMove = !LegalSquares(position, Opponent(m.intTurn)).empty();
+  const bool otherCanMove = !LegalSquares(position, Code(Opponent(AsSide(m.intTurn)))).empty();
   const bool over = m.intPass == 2;
   if (over != (!turnCanMove && !otherCanMove) || (!over && !turnCanMove)) {
     Fail(check::kTurn, "intPass " + std::to_string(m.intPass) + " with side " +

@@ -324,7 +324,7 @@ void StormDriver::ProcessEvents(std::int64_t) {
     if (shown != 0) {
       top.click.shownKind = shown;
       // The item's message changes the text only; the line keeps the mover's colour.
-      if (board.MessageBackground() != SideColour(top.click.turn)) {
+      if (board.MessageBackground() != SideColour(AsSide(top.click.turn))) {
         Fail(check::kMessage, "an item message on another side's colour");
       }
     }

@@ -103,7 +103,7 @@ std::optional<FinalCounts> PlayArenaGame(const ArenaSetup& setup, std::uint64_t 
   form.UserClickStart();
   for (;;) {
     if (m.rules.GameOver()) break;
-    if (m.intTurn != kWhite) {
+    if (m.intTurn != Code(kWhite)) {
       fault = "black is to move, but the computer did not play";
       return std::nullopt;
     }

@@ -47,7 +47,7 @@ int RunChoose(Arguments args, Io& io) {
     // Nothing of the previous position carries over into this one.
     static_cast<GameState&>(m) = GameState{};
     SetUpTurn(m.rules, position->position, position->side);
-    if (m.intTurn != position->side || m.intPass != 0) {
+    if (m.intTurn != Code(position->side) || m.intPass != 0) {
       io.out << "pass\n";
     } else {
       m.com.RunLevel(*level - 1);

@@ -40,7 +40,7 @@ std::string_view LiveBoard::Caption(int n) const {
   return cells_[n].stone ? text::kStone : text::kNoStone;
 }
 
-void LiveBoard::SetStone(int n, int side) {
+void LiveBoard::SetStone(int n, Side side) {
   cells_[n] = {true, SideColour(side)};
   if (observer_ != nullptr) observer_->SquareChanged(n);
 }
@@ -55,14 +55,14 @@ void LiveBoard::Empty(int n) {
   if (observer_ != nullptr) observer_->SquareChanged(n);
 }
 
-int LiveBoard::ReadCount(int side) const {
+int LiveBoard::ReadCount(Side side) const {
   const std::string& text = CountText(side);
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
 
-void LiveBoard::WriteCount(int side, int value) {
+void LiveBoard::WriteCount(Side side, int value) {
   (side == kBlack ? lblKuro_ : lblSiro_) = std::to_string(value);
   if (observer_ != nullptr) observer_->CountsChanged();
 }

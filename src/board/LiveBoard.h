@@ -44,17 +44,17 @@ class LiveBoard {
   std::string_view Caption(int n) const;
   Colour TextColour(int n) const { return cells_[n].colour; }
 
-  void SetStone(int n, int side);
+  void SetStone(int n, Side side);
   // Text colour only: a stone takes the side's colour, an empty square stays empty.
-  void Recolour(int n, int side) { SetTextColour(n, SideColour(side)); }
+  void Recolour(int n, Side side) { SetTextColour(n, SideColour(side)); }
   void SetTextColour(int n, Colour colour);
   // Caption only; the colour of the last stone stays.
   void Empty(int n);
 
   // Number value of a count's text, read the way a person reads the label.
-  int ReadCount(int side) const;
-  void WriteCount(int side, int value);
-  const std::string& CountText(int side) const { return side == kBlack ? lblKuro_ : lblSiro_; }
+  int ReadCount(Side side) const;
+  void WriteCount(Side side, int value);
+  const std::string& CountText(Side side) const { return side == kBlack ? lblKuro_ : lblSiro_; }
 
   void ShowMessage(std::string_view text);
   void ShowMessage(std::string_view text, Colour background);

@@ -25,9 +25,9 @@ void Rules::ScanDirections() {
 }
 
 void Rules::TryLine() {
-  const int side = state_.intTurn;
   // A turn that is neither black's nor white's has no opponent, and so no line.
-  if (StoneOrEmpty(side) == Stone::kEmpty) return;
+  if (StoneOrEmpty(state_.intTurn) == Stone::kEmpty) return;
+  const Side side = AsSide(state_.intTurn);
   const Stone opponent = StoneOf(Opponent(side));
 
   int c = state_.intX + state_.intDX;

@@ -96,7 +96,7 @@ void Position::PlaceOn(LiveBoard& board) const {
     if (squares_[n] == Stone::kEmpty) {
       board.Empty(n);
     } else {
-      board.SetStone(n, static_cast<int>(squares_[n]));
+      board.SetStone(n, SideOf(squares_[n]));
     }
   }
 }
@@ -106,7 +106,7 @@ void SetUpTurn(Rules& rules, const Position& position, Side side) {
   GameState& state = rules.State();
   state.blnTrial = false;
   state.intPass = 0;
-  state.intTurn = Opponent(side);
+  state.intTurn = Code(Opponent(side));
   rules.ChangeTurn();
 }
 

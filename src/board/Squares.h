@@ -29,7 +29,7 @@ constexpr bool OnBoard(int column, int row) {
   return column >= 1 && column <= 8 && row >= 1 && row <= 8;
 }
 
-constexpr Colour SideColour(int side) { return side == kBlack ? kBlackColour : kWhiteColour; }
+constexpr Colour SideColour(Side side) { return side == kBlack ? kBlackColour : kWhiteColour; }
 // A stone is black in the black text colour and white in any other.
 constexpr Side SideOfColour(Colour colour) { return colour == kBlackColour ? kBlack : kWhite; }
 

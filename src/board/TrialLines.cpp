@@ -32,19 +32,19 @@ void Rules::TrialLine() {
 
   const int x = state_.intX + state_.intDX;
   const int y = state_.intY + state_.intDY;
-  if (!OnBoard(x, y) || state_.intBan[y * 10 + x] != opponent) return;
+  if (!OnBoard(x, y) || state_.intBan[y * 10 + x] != Code(opponent)) return;
 
   for (int c = x + state_.intDX, r = y + state_.intDY;; c += state_.intDX, r += state_.intDY) {
     if (!OnBoard(c, r)) return;
     const std::int16_t entry = state_.intBan[r * 10 + c];
-    if (entry == mover) break;
-    if (entry != opponent) return;
+    if (entry == Code(mover)) break;
+    if (entry != Code(opponent)) return;
   }
 
-  state_.intBan[state_.intPos] = mover;
+  state_.intBan[state_.intPos] = Code(mover);
   const int step = state_.intDY * 10 + state_.intDX;
-  for (int n = y * 10 + x; state_.intBan[n] == opponent; n += step) {
-    state_.intBan[n] = mover;
+  for (int n = y * 10 + x; state_.intBan[n] == Code(opponent); n += step) {
+    state_.intBan[n] = Code(mover);
     // Only turned stones count: a stone put on an X-square by the move itself or the closing
     // stone already standing there is the mover's own choice, not a turned one.
     const int corner = CornerOfXSquare(n);
@@ -59,13 +59,13 @@ void Rules::TrialMobility() {
   const std::int16_t run = state_.intBan[y * 10 + x];
   if (run == 0) return;
   // A run of one colour closed by the other colour is a move for the closing side.
-  const Side closer = Opponent(run);
+  const Side closer = Opponent(AsSide(run));
   for (;;) {
     x += state_.intDX;
     y += state_.intDY;
     if (!OnBoard(x, y)) return;
     const std::int16_t entry = state_.intBan[y * 10 + x];
-    if (entry == closer) break;
+    if (entry == Code(closer)) break;
     if (entry != run) return;
   }
   if (closer == kBlack) {

@@ -27,11 +27,11 @@ void Rules::ChangeTurn() {
     board_.WriteCount(side, board_.ReadCount(side) + 1);
   }
 
-  state_.intTurn = Opponent(state_.intTurn);
+  state_.intTurn = Code(Opponent(AsSide(state_.intTurn)));
   ScanCandidates();
 
   if (state_.intHits != 0) {
-    if (state_.intTurn == kWhite) {
+    if (state_.intTurn == Code(kWhite)) {
       board_.ShowMessage(state_.intPass == 0 ? text::kWhiteTurn : text::kBlackPassedWhiteTurn,
                          kWhiteColour);
     } else {

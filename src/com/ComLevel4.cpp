@@ -26,7 +26,7 @@ void Computer::ComLevel4() {
 
     // Lower is better: ten times the opponent's replies less one's own.
     return {Verdict::kScore,
-            static_cast<std::int16_t>(state_.intTurn == kBlack
+            static_cast<std::int16_t>(state_.intTurn == Code(kBlack)
                                           ? 10 * state_.intWhiteScore - state_.intBlackScore
                                           : 10 * state_.intBlackScore - state_.intWhiteScore)};
   });

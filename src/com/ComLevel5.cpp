@@ -55,9 +55,9 @@ void LookAlongDiagonal(Computer& com) {
 
 void AddSquareValues(GameState& state) {
   for (int n : kAllSquares) {
-    if (state.intBan[n] == kBlack)
+    if (state.intBan[n] == Code(kBlack))
       state.intBlackScore = static_cast<std::int16_t>(state.intBlackScore + kSquareValues[n]);
-    if (state.intBan[n] == kWhite)
+    if (state.intBan[n] == Code(kWhite))
       state.intWhiteScore = static_cast<std::int16_t>(state.intWhiteScore + kSquareValues[n]);
   }
 }
@@ -92,7 +92,7 @@ void Computer::ComLevel5() {
 
     // Lower is better: the opponent's total less one's own.
     return {Verdict::kScore,
-            static_cast<std::int16_t>(state_.intTurn == kBlack
+            static_cast<std::int16_t>(state_.intTurn == Code(kBlack)
                                           ? state_.intWhiteScore - state_.intBlackScore
                                           : state_.intBlackScore - state_.intWhiteScore)};
   });

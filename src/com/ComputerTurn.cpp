@@ -15,8 +15,8 @@ constexpr std::int16_t kOpeningSquares[4] = {35, 46, 53, 64};
 void Computer::ComputerTurn() {
   if (rules_.GameOver()) return;
   if (!controls_.OptAite(0)) return;
-  const bool computersTurn = (state_.intTurn == kBlack && controls_.OptCPU(0)) ||
-                             (state_.intTurn == kWhite && controls_.OptCPU(1));
+  const bool computersTurn = (state_.intTurn == Code(kBlack) && controls_.OptCPU(0)) ||
+                             (state_.intTurn == Code(kWhite) && controls_.OptCPU(1));
   if (!computersTurn) return;
 
   // A retry during the pause ends the pending move; the reset board gets no computer stone.

@@ -8,7 +8,7 @@
 namespace karu {
 
 void Computer::EdgeLook() {
-  const Stone opposing = StoneOf(Opponent(state_.intTurn));
+  const Stone opposing = StoneOf(Opponent(AsSide(state_.intTurn)));
 
   int x = state_.intX + state_.intDX;
   int y = state_.intY + state_.intDY;

@@ -10,8 +10,8 @@ void Computer::FillTrialBoard() {
   state_.intBan.fill(0);
   for (int n : kAllSquares) {
     const Stone stone = board_.Read(n);
-    if (stone == Stone::kBlack) state_.intBan[n] = kBlack;
-    if (stone == Stone::kWhite) state_.intBan[n] = kWhite;
+    if (stone == Stone::kBlack) state_.intBan[n] = Code(kBlack);
+    if (stone == Stone::kWhite) state_.intBan[n] = Code(kWhite);
   }
 }
 

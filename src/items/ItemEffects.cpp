@@ -15,11 +15,11 @@ namespace {
 constexpr int kSquareReach = 2;
 }  // namespace
 
-void CornerAttack(LiveBoard& board, RandomSource& random, int side) {
+void CornerAttack(LiveBoard& board, RandomSource& random, Side side) {
   board.SetStone(kCorners[Truncated(random.Rnd(), static_cast<int>(kCorners.size()))], side);
 }
 
-void SquareAttack(LiveBoard& board, int side, int played) {
+void SquareAttack(LiveBoard& board, Side side, int played) {
   const int x = played % 10;
   const int y = played / 10;
   // Clamping folds the block's off-board part onto the border, so border squares may be
@@ -33,7 +33,7 @@ void SquareAttack(LiveBoard& board, int side, int played) {
   }
 }
 
-void MultiAttack(LiveBoard& board, int side, int played) {
+void MultiAttack(LiveBoard& board, Side side, int played) {
   const int x = played % 10;
   const int y = played / 10;
   // Empty squares do not stop a ray: it runs to the board's edge.
@@ -44,7 +44,7 @@ void MultiAttack(LiveBoard& board, int side, int played) {
   }
 }
 
-void CrossAttack(LiveBoard& board, int side, int played) {
+void CrossAttack(LiveBoard& board, Side side, int played) {
   const int x = played % 10;
   const int y = played / 10;
   for (int column = x - 1; column <= x + 1; ++column) {
@@ -63,7 +63,7 @@ void ReverseAttack(LiveBoard& board) {
   }
 }
 
-void ApplyItem(int kind, LiveBoard& board, RandomSource& random, int side, int played) {
+void ApplyItem(int kind, LiveBoard& board, RandomSource& random, Side side, int played) {
   switch (kind) {
     case kCorner:
       CornerAttack(board, random, side);

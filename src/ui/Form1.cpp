@@ -69,7 +69,7 @@ void Form1::CmdStartClick() {
   controls_.cmdStartEnabled = false;
   Changed();
   module_.items.HideItems();
-  module_.intTurn = kBlack;
+  module_.intTurn = Code(kBlack);
   module_.intPass = 0;
   module_.Board().ShowMessage(text::kBlackTurn, kBlackColour);
   if (controls_.optAite[0] && controls_.optCPU[0]) module_.com.ComputerOpening();

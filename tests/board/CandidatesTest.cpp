@@ -46,10 +46,10 @@ TEST(Candidates, CornersOnlyLeaveOneList) {
   Game game;
   PlaceRows(game.board, {".OX.....", "........", "........", "........", "........", "........",
                          "........", ".....XO."});
-  game.m.intTurn = kWhite;
+  game.m.intTurn = Code(kWhite);
   game.m.intPass = 0;
   game.m.rules.ChangeTurn();
-  EXPECT_EQ(game.m.intTurn, kBlack);
+  EXPECT_EQ(game.m.intTurn, Code(kBlack));
   std::array<std::string, 9> expected{};
   expected[1] = "1188";
   EXPECT_EQ(game.m.strCand, expected);

@@ -24,20 +24,20 @@ TEST(MoveCheck, OpeningHasFourLegalSquaresForBlackEachClosingOneLine) {
   for (int n : kAllSquares) {
     if (game.board.HasStone(n)) continue;
     const bool legal = n == 35 || n == 46 || n == 53 || n == 64;
-    EXPECT_EQ(Check(game, n, kBlack, true), legal ? 1 : 0) << n;
+    EXPECT_EQ(Check(game, n, Code(kBlack), true), legal ? 1 : 0) << n;
   }
 }
 
 TEST(MoveCheck, PlayingThirtyFiveTurnsFortyFive) {
   Game game;
-  EXPECT_EQ(Check(game, 35, kBlack, false), 1);
+  EXPECT_EQ(Check(game, 35, Code(kBlack), false), 1);
   EXPECT_EQ(ReadRows(game.board), (Rows{"........", "........", "....X...", "...XX...", "...OX...",
                                         "........", "........", "........"}));
 }
 
 TEST(MoveCheck, ScanLeavesTheLastDirectionAndTheSquaresColumnAndRow) {
   Game game;
-  Check(game, 35, kBlack, true);
+  Check(game, 35, Code(kBlack), true);
   EXPECT_EQ(game.m.intDX, -1);
   EXPECT_EQ(game.m.intDY, -1);
   EXPECT_EQ(game.m.intX, 5);
@@ -59,9 +59,9 @@ TEST_P(Lines, CaptureExactlyTheClosedLines) {
   Game game;
   PlaceRows(game.board, c.rows);
   // Test mode changes nothing but the count.
-  EXPECT_EQ(Check(game, c.square, kBlack, true), c.hits);
+  EXPECT_EQ(Check(game, c.square, Code(kBlack), true), c.hits);
   EXPECT_EQ(ReadRows(game.board), c.rows);
-  EXPECT_EQ(Check(game, c.square, kBlack, false), c.hits);
+  EXPECT_EQ(Check(game, c.square, Code(kBlack), false), c.hits);
   EXPECT_EQ(ReadRows(game.board), c.after);
 }
 

@@ -48,7 +48,7 @@ class Perft {
     Node node;
     Rules rules(node.state, node.board);
     rules.ResetBoard();
-    node.state.intTurn = kWhite;
+    node.state.intTurn = Code(kWhite);
     node.state.intPass = 0;
     rules.ChangeTurn();
     return node;

@@ -88,7 +88,7 @@ TEST(Position, SetUpTurnHandsTheTurnOverOrPasses) {
     game.m.intPass = 5;
     game.m.blnTrial = true;
     SetUpTurn(game.m.rules, Position::FromText(c.text), c.side);
-    EXPECT_EQ(game.m.intTurn, c.turn) << c.name;
+    EXPECT_EQ(game.m.intTurn, Code(c.turn)) << c.name;
     EXPECT_EQ(game.m.intPass, c.pass) << c.name;
     EXPECT_FALSE(game.m.blnTrial) << c.name;
     const Position position = Position::FromText(c.text);

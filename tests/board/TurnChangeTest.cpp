@@ -18,7 +18,7 @@ std::array<std::string, 9> Lists(std::initializer_list<std::pair<int, const char
 
 TEST(TurnChange, AfterBlackPlaysThirtyFiveWhiteMovesWithThreeSquares) {
   Game game;
-  game.m.intTurn = kBlack;
+  game.m.intTurn = Code(kBlack);
   game.m.intPos = 35;
   game.m.intHits = 0;
   game.m.blnCheckOnly = false;
@@ -27,7 +27,7 @@ TEST(TurnChange, AfterBlackPlaysThirtyFiveWhiteMovesWithThreeSquares) {
   game.m.rules.ChangeTurn();
   EXPECT_EQ(game.board.CountText(kBlack), "4");
   EXPECT_EQ(game.board.CountText(kWhite), "1");
-  EXPECT_EQ(game.m.intTurn, kWhite);
+  EXPECT_EQ(game.m.intTurn, Code(kWhite));
   EXPECT_EQ(game.m.strCand, Lists({{5, "3456"}, {4, "36"}}));
   EXPECT_EQ(game.board.MessageText(), text::kWhiteTurn);
   EXPECT_EQ(game.board.MessageBackground(), kWhiteColour);
@@ -39,7 +39,7 @@ TEST(TurnChange, AfterBlackPlaysThirtyFiveWhiteMovesWithThreeSquares) {
 struct PassCase {
   const char* name;
   Rows rows;
-  int mover;  // the side that has just moved
+  Side mover;  // the side that has just moved
   const char* message;
   Colour background;
   int turnAfter;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kBlack,
                                text::kWhitePassedBlackTurn,
                                kBlackColour,
-                               kBlack,
+                               Code(kBlack),
                                1,
                                Lists({{3, "14"}})},
                       PassCase{"BlackPassesWhiteMovesAgain",
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kWhite,
                                text::kBlackPassedWhiteTurn,
                                kWhiteColour,
-                               kWhite,
+                               Code(kWhite),
                                1,
                                Lists({{3, "14"}})},
                       PassCase{"NeitherCanMove",
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kBlack,
                                "before",
                                kPromptColour,
-                               kBlack,
+                               Code(kBlack),
                                2,
                                Lists({})},
                       PassCase{"StonesOfOneColourOnly",
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                kBlack,
                                "before",
                                kPromptColour,
-                               kBlack,
+                               Code(kBlack),
                                2,
                                Lists({})}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -111,11 +111,11 @@ TEST(TurnChange, FullBoardEndsWithADoublePassAndNoMessage) {
   PlaceRows(game.board, {"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "OOOOOOOO", "OOOOOOOO",
                          "OOOOOOOO", "OOOOOOOO"});
   game.board.ShowMessage("before", kPromptColour);
-  game.m.intTurn = kBlack;
+  game.m.intTurn = Code(kBlack);
   game.m.intPass = 0;
   game.m.rules.ChangeTurn();
   EXPECT_EQ(game.m.intPass, 2);
-  EXPECT_EQ(game.m.intTurn, kBlack);
+  EXPECT_EQ(game.m.intTurn, Code(kBlack));
   EXPECT_EQ(game.m.intHits, 0);
   EXPECT_EQ(game.board.MessageText(), "before");
   EXPECT_EQ(game.board.CountText(kBlack), "32");

@@ -29,9 +29,9 @@ Rows Row1(const std::string& row) {
   return rows;
 }
 
-bool SetUpTurn(Game& game, const Rows& rows, int side) {
+bool SetUpTurn(Game& game, const Rows& rows, Side side) {
   karu::SetUpTurn(game.m.rules, ToPosition(rows), static_cast<Side>(side));
-  return game.m.intTurn == side && game.m.intPass == 0;
+  return game.m.intTurn == Code(side) && game.m.intPass == 0;
 }
 
 void RunComLevel(Module1& m, int level) {
@@ -70,7 +70,7 @@ std::vector<FixturePosition> ReadMidgamePositions() {
   while (in >> squares >> side) {
     FixturePosition p;
     for (int row = 0; row < 8; ++row) p.rows[row] = squares.substr(8 * row, 8);
-    p.side = side;
+    p.side = AsSide(side);
     positions.push_back(p);
   }
   EXPECT_GE(positions.size(), 20u) << "the midgame fixture is missing or short";

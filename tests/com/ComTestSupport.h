@@ -27,7 +27,7 @@ Rows Row1(const std::string& row);
 
 // The position as the turn change leaves it for `side`: the stones, both counts, intTurn, intPass 0
 // and the candidate lists of that side. False when the side has no legal square.
-bool SetUpTurn(Game& game, const Rows& rows, int side);
+bool SetUpTurn(Game& game, const Rows& rows, Side side);
 
 // Runs ComLevel1..ComLevel5 by number, without the fall-back.
 void RunComLevel(Module1& m, int level);
@@ -37,7 +37,7 @@ std::vector<double> DrawsStartingWith(double first);
 
 struct FixturePosition {
   Rows rows;
-  int side;
+  Side side;
 };
 // The midgame positions of tests/fixtures/midgame.txt.
 std::vector<FixturePosition> ReadMidgamePositions();

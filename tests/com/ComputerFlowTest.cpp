@@ -38,7 +38,7 @@ void PersonToMove(Game& game, int level, const Rows& rows) {
   game.form.UserClickStart();
   PlaceRows(game.board, rows);
   WriteCountsFromBoard(game.board);
-  game.m.intTurn = kBlack;
+  game.m.intTurn = Code(kBlack);
   game.m.intPass = 0;
 }
 
@@ -50,7 +50,7 @@ TEST(ComputerFlow, AnswersAPersonsMoveAtEveryLevelAfterItsPause) {
     game.form.UserClickSquare(35);
     EXPECT_GE(game.clock.now_ - before, 700) << "50 ms with events, then 650 ms";
     EXPECT_GT(game.pump.processed, 0);
-    EXPECT_EQ(game.m.intTurn, kBlack) << level;
+    EXPECT_EQ(game.m.intTurn, Code(kBlack)) << level;
     EXPECT_EQ(game.board.MessageText(), text::kBlackTurn);
     // White's replies to 35 are 34, 36 and 56; exactly one of them was played.
     int replies = 0;
@@ -74,7 +74,7 @@ TEST(ComputerFlow, MovesAgainWhenThePersonHasToPass) {
     EXPECT_EQ(ReadRows(game.board), after) << level;
     EXPECT_TRUE(log.Saw(text::kBlackPassedWhiteTurn));
     EXPECT_EQ(game.board.MessageText(), text::kBlackTurn);
-    EXPECT_EQ(game.m.intTurn, kBlack);
+    EXPECT_EQ(game.m.intTurn, Code(kBlack));
     EXPECT_EQ(game.m.intPass, 0);
   }
 }
@@ -84,7 +84,7 @@ TEST(ComputerFlow, ARefusedClickBringsNoComputerMove) {
   PersonToMove(game, 2, kOpening);
   game.form.UserClickSquare(11);
   EXPECT_EQ(game.board.MessageText(), text::kRefused);
-  EXPECT_EQ(game.m.intTurn, kBlack);
+  EXPECT_EQ(game.m.intTurn, Code(kBlack));
   EXPECT_EQ(ReadRows(game.board), kOpening);
   EXPECT_EQ(game.pump.processed, 0);
 }
@@ -99,9 +99,9 @@ TEST(ComputerFlow, NeverMovesInATwoPersonGame) {
       game.StartTwoPlayer();
       EXPECT_EQ(ReadRows(game.board), kOpening) << "no opening move";
       game.form.UserClickSquare(35);
-      EXPECT_EQ(game.m.intTurn, kWhite);
+      EXPECT_EQ(game.m.intTurn, Code(kWhite));
       game.form.UserClickSquare(34);
-      EXPECT_EQ(game.m.intTurn, kBlack);
+      EXPECT_EQ(game.m.intTurn, Code(kBlack));
       EXPECT_EQ(ReadRows(game.board), (Rows{"........", "........", "...OX...", "...OX...",
                                             "...OX...", "........", "........", "........"}));
       EXPECT_EQ(game.pump.processed, 0) << "no computer pause";
@@ -143,7 +143,7 @@ TEST(ComputerFlow, OpensAsBlackOnTheFourSquaresWithRoundedChances) {
       }
     }
     ASSERT_EQ(opened, 1);
-    ASSERT_EQ(game.m.intTurn, kWhite);
+    ASSERT_EQ(game.m.intTurn, Code(kWhite));
     ASSERT_EQ(game.board.MessageText(), text::kWhiteTurn);
     game.form.UserClickRetry();
   }

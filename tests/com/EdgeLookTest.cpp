@@ -23,7 +23,7 @@ void PrintTo(const Sums& s, std::ostream* os) {
 struct LookCase {
   const char* name;
   Rows rows;
-  int side;
+  Side side;
   int from;
   int dx;
   int dy;
@@ -96,7 +96,7 @@ TEST_P(BothWays, LooksAlongTheEdgeTheCandidateLiesOn) {
   Game game;
   PlaceRows(game.board, c.rows);
   Module1& m = game.m;
-  m.intTurn = kBlack;
+  m.intTurn = Code(kBlack);
   m.intPos = static_cast<std::int16_t>(c.candidate);
   m.intEdgeRisk = 0;
   m.intEdgeCorner = 0;

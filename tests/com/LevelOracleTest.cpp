@@ -31,7 +31,7 @@ struct Played {
   bool xDanger = false;
 };
 
-Played PlayOnCopy(const Rows& rows, int side, int candidate) {
+Played PlayOnCopy(const Rows& rows, Side side, int candidate) {
   Game copy;
   PlaceRows(copy.board, rows);
   Module1& m = copy.m;
@@ -54,13 +54,13 @@ Played PlayOnCopy(const Rows& rows, int side, int candidate) {
       played.values[static_cast<int>(stone)] += Value(n);
       continue;
     }
-    for (int s : {kBlack, kWhite}) {
-      m.intTurn = static_cast<std::int16_t>(s);
+    for (Side s : {kBlack, kWhite}) {
+      m.intTurn = Code(s);
       m.intHits = 0;
       m.intPos = n;
       m.blnCheckOnly = true;
       m.rules.ScanDirections();
-      if (m.intHits > 0) ++played.replies[s];
+      if (m.intHits > 0) ++played.replies[Code(s)];
     }
   }
   return played;
@@ -89,7 +89,7 @@ bool IsCornerSquare(int column, int row) {
   return (column == 1 || column == 8) && (row == 1 || row == 8);
 }
 
-void Look(const Rows& rows, int side, int candidate, int dx, int dy, Sums& sums) {
+void Look(const Rows& rows, Side side, int candidate, int dx, int dy, Sums& sums) {
   const char own = side == kBlack ? 'X' : 'O';
   const char opposing = side == kBlack ? 'O' : 'X';
   int column = candidate % 10 + dx;
@@ -115,7 +115,7 @@ void Look(const Rows& rows, int side, int candidate, int dx, int dy, Sums& sums)
 }
 
 // Both ways along the candidate's edge: its column for columns 1 and 8, else its row.
-Sums EdgeSums(const Rows& rows, int side, int candidate) {
+Sums EdgeSums(const Rows& rows, Side side, int candidate) {
   const bool sideColumn = candidate % 10 == 1 || candidate % 10 == 8;
   Sums sums;
   for (int way : {-1, 1}) {
@@ -125,7 +125,7 @@ Sums EdgeSums(const Rows& rows, int side, int candidate) {
 }
 
 // Both ways along the diagonal through an X-square's corner, towards the corner first.
-Sums DiagonalSums(const Rows& rows, int side, int xSquare) {
+Sums DiagonalSums(const Rows& rows, Side side, int xSquare) {
   const int dx = xSquare % 10 == 2 ? -1 : 1;
   const int dy = xSquare / 10 == 2 ? -1 : 1;
   Sums sums;
@@ -159,9 +159,10 @@ struct Expected {
   std::set<int> xSquares;
 };
 
-Expected Work(Game& game, const Rows& rows, int side, int level) {
+Expected Work(Game& game, const Rows& rows, Side side, int level) {
   Expected e;
-  const int opponent = side == kBlack ? kWhite : kBlack;
+  const int opponent = Code(Opponent(side));
+  const int own = Code(side);
   for (int moveClass = 1; moveClass <= 7; ++moveClass) {
     for (int candidate : Entries(game.m.strCand[moveClass])) {
       if (moveClass == 1) {
@@ -184,12 +185,12 @@ Expected Work(Game& game, const Rows& rows, int side, int level) {
       if (played.xDanger) continue;
       int score = 0;
       if (level == 4) {
-        score = 10 * (played.replies[opponent] + offset) - (played.replies[side] + offset);
+        score = 10 * (played.replies[opponent] + offset) - (played.replies[own] + offset);
       } else {
         // Square values count while the board shows 54 stones or fewer before the move.
         const bool valued = Stones(rows) <= 54;
-        score = (valued ? played.values[opponent] - played.values[side] : 0) +
-                played.replies[opponent] - played.replies[side];
+        score = (valued ? played.values[opponent] - played.values[own] : 0) +
+                played.replies[opponent] - played.replies[own];
       }
       e.scores[candidate] = score;
       e.best = std::min(e.best, score);
@@ -215,12 +216,12 @@ std::vector<FixturePosition> PlayedPositions(int games) {
     for (int move = 0; game.m.intPass < 2; ++move) {
       const Rows rows = ReadRows(game.board);
       Game lists;
-      if (!SetUpTurn(lists, rows, game.m.intTurn)) break;
+      if (!SetUpTurn(lists, rows, AsSide(game.m.intTurn))) break;
       std::vector<int> squares;
       for (int moveClass = 1; moveClass <= 8; ++moveClass) {
         for (int n : Entries(lists.m.strCand[moveClass])) squares.push_back(n);
       }
-      if (move >= 10 && move % 3 == 0) positions.push_back({rows, game.m.intTurn});
+      if (move >= 10 && move % 3 == 0) positions.push_back({rows, AsSide(game.m.intTurn)});
       const auto k = static_cast<std::size_t>(pick.Rnd() * static_cast<double>(squares.size()));
       game.form.UserClickSquare(static_cast<std::int16_t>(squares[k]));
     }
@@ -231,7 +232,7 @@ std::vector<FixturePosition> PlayedPositions(int games) {
 void CheckLevels(const std::vector<FixturePosition>& positions, int& checked) {
   SeededRandom draws(20260401);
   for (const FixturePosition& p : positions) {
-    for (int side : {p.side, p.side == kBlack ? 2 : 1}) {
+    for (Side side : {p.side, Opponent(p.side)}) {
       for (int level : {4, 5}) {
         Game game;
         if (!SetUpTurn(game, p.rows, side)) continue;
@@ -245,7 +246,7 @@ void CheckLevels(const std::vector<FixturePosition>& positions, int& checked) {
         ASSERT_FALSE(c.m.blnTrial);
         const int chosen = c.m.intPos;
         const std::string where = "level " + std::to_string(level) + " side " +
-                                  std::to_string(side) + " position " + p.rows[0] + "/" +
+                                  std::to_string(Code(side)) + " position " + p.rows[0] + "/" +
                                   p.rows[1] + "/...";
         if (!e.corners.empty()) {
           EXPECT_TRUE(e.corners.contains(chosen)) << where;

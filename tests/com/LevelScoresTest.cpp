@@ -12,7 +12,7 @@ struct ScoreCase {
   const char* name;
   int level;
   Rows rows;
-  int side;
+  Side side;
   int chosen;   // 0 when the level finds no move
   int intBest;  // 0 when nothing was scored before the choice
   int intMin;   // 999 when nothing was scored

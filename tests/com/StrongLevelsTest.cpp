@@ -15,7 +15,7 @@ struct Outcome {
   int intMin;  // levels 4 and 5 only
 };
 
-Outcome Choose(Game& game, int level, const Rows& rows, int side) {
+Outcome Choose(Game& game, int level, const Rows& rows, Side side) {
   EXPECT_TRUE(SetUpTurn(game, rows, side));
   const Lists lists = game.m.strCand;
   game.m.intBan[11] = 7;

@@ -14,7 +14,7 @@ Rows TrialRows(const Module1& m) {
   for (int row = 1; row <= 8; ++row) {
     for (int column = 1; column <= 8; ++column) {
       const int entry = m.intBan[row * 10 + column];
-      rows[row - 1] += entry == kBlack ? 'X' : entry == kWhite ? 'O' : '.';
+      rows[row - 1] += entry == Code(kBlack) ? 'X' : entry == Code(kWhite) ? 'O' : '.';
     }
   }
   return rows;
@@ -43,7 +43,7 @@ TEST(TrialBoard, FillCopiesTheLiveBoardAfreshAndLeavesTheGapsZero) {
 struct CaptureCase {
   const char* name;
   Rows rows;
-  int side;
+  Side side;
   int candidate;
   bool xDanger;
   Rows after;
@@ -171,7 +171,7 @@ class TrialMobilityOfOneSquare : public ::testing::TestWithParam<MobilityCase> {
 // One scan answers for both sides, whoever is to move.
 TEST_P(TrialMobilityOfOneSquare, AnswersForBothSides) {
   const MobilityCase& c = GetParam();
-  for (int turn : {kBlack, kWhite}) {
+  for (Side turn : {kBlack, kWhite}) {
     Game game;
     PlaceRows(game.board, c.rows);
     game.m.com.FillTrialBoard();
@@ -181,8 +181,8 @@ TEST_P(TrialMobilityOfOneSquare, AnswersForBothSides) {
     game.m.blnBlackCan = false;
     game.m.blnWhiteCan = false;
     game.m.rules.ScanDirections();
-    EXPECT_EQ(game.m.blnBlackCan, c.black) << "turn " << turn;
-    EXPECT_EQ(game.m.blnWhiteCan, c.white) << "turn " << turn;
+    EXPECT_EQ(game.m.blnBlackCan, c.black) << "turn " << Code(turn);
+    EXPECT_EQ(game.m.blnWhiteCan, c.white) << "turn " << Code(turn);
     EXPECT_EQ(TrialRows(game.m), c.rows) << "the test changes nothing";
   }
 }

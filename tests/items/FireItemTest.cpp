@@ -56,7 +56,7 @@ TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
   game.form.UserSelectCboItem(2, items::kCross);
   game.m.intItem = {0, 23, 14, 84};
   game.m.intPos = 14;
-  game.m.intTurn = kWhite;
+  game.m.intTurn = Code(kWhite);
   game.m.strCand[5] = "3456";
   game.board.ShowMessage(text::kWhiteTurn, kPromptColour);
   const auto before = Fields(game.m);
@@ -109,7 +109,7 @@ TEST_P(RandomKind, FiresTheKindOfItsTruncatedDraw) {
   game.form.UserSelectCboItem(3, items::kRandom);
   game.m.intItem = {0, 23, 12, 84};
   game.m.intPos = 84;
-  game.m.intTurn = kBlack;
+  game.m.intTurn = Code(kBlack);
   PlaceRows(game.board, kBeforeEffect);
 
   game.m.items.FireItem();
@@ -157,7 +157,7 @@ TEST(FireItem, RandomKindIsDrawnAnewAtEveryFiring) {
   game.form.UserSelectCboItem(1, items::kRandom);
   game.form.UserSelectCboItem(3, items::kRandom);
   game.m.intItem = {0, 23, 12, 84};
-  game.m.intTurn = kBlack;
+  game.m.intTurn = Code(kBlack);
   game.m.intPos = 23;
   game.m.items.FireItem();
   EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kMulti]);

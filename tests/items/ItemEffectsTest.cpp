@@ -33,7 +33,7 @@ class Patterns : public ::testing::TestWithParam<PatternCase> {};
 // an empty board, where no stone may appear. Both sides, since the effect takes the mover's.
 TEST_P(Patterns, ColourExactlyTheirSquares) {
   const PatternCase& c = GetParam();
-  for (int side : {kBlack, kWhite}) {
+  for (Side side : {kBlack, kWhite}) {
     const char mover = side == kBlack ? 'X' : 'O';
     const char opponent = side == kBlack ? 'O' : 'X';
     Rows expected = c.coloured;
@@ -45,7 +45,7 @@ TEST_P(Patterns, ColourExactlyTheirSquares) {
     LiveBoard full;
     PlaceRows(full, Filled(opponent));
     items::ApplyItem(c.kind, full, random, side, c.played);
-    EXPECT_EQ(ReadRows(full), expected) << "side " << side;
+    EXPECT_EQ(ReadRows(full), expected) << "side " << Code(side);
 
     LiveBoard empty;
     PlaceRows(empty, Filled(opponent));
@@ -54,8 +54,8 @@ TEST_P(Patterns, ColourExactlyTheirSquares) {
     for (int n : kAllSquares) {
       const bool colouredHere = c.coloured[n / 10 - 1][n % 10 - 1] == 'X';
       EXPECT_FALSE(empty.HasStone(n)) << n;
-      EXPECT_EQ(empty.TextColour(n), SideColour(colouredHere ? side : 3 - side))
-          << "side " << side << " square " << n;
+      EXPECT_EQ(empty.TextColour(n), SideColour(colouredHere ? side : Opponent(side)))
+          << "side " << Code(side) << " square " << n;
     }
   }
 }

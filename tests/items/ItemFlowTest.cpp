@@ -26,7 +26,7 @@ struct Shown {
   const char* white;
   const char* message;
   std::int32_t background;
-  int turn;
+  Side turn;
   int pass;
 };
 
@@ -156,7 +156,7 @@ TEST(ItemFlow, EachMoveShowsWhatItsItemSquareDoes) {
     EXPECT_EQ(game.board.CountText(kWhite), c.shown.white);
     EXPECT_EQ(game.board.MessageText(), c.shown.message);
     EXPECT_EQ(game.board.MessageBackground(), c.shown.background);
-    EXPECT_EQ(game.m.intTurn, c.shown.turn);
+    EXPECT_EQ(game.m.intTurn, Code(c.shown.turn));
     EXPECT_EQ(game.m.intPass, c.shown.pass);
     EXPECT_EQ(game.pump.slept, c.waits.slept);
     EXPECT_EQ(game.pump.processed, c.waits.processed);

@@ -26,7 +26,7 @@ bool IsResult(const std::string& message) {
 }
 
 // One game; true when it ended with a result on a board whose counts add up.
-bool PlayGame(int level, int computerSide, int game) {
+bool PlayGame(int level, karu::Side computerSide, int game) {
   karu::SeededRandom gameRandom(1000 + game);
   karu::SeededRandom personRandom(2000 + game);
   karu::HeadlessWindow window(gameRandom);
@@ -62,7 +62,7 @@ int main() {
   bool ok = true;
   int game = 0;
   for (int level = 0; level < 5; ++level) {
-    for (int side : {karu::kBlack, karu::kWhite}) ok = PlayGame(level, side, game++) && ok;
+    for (karu::Side side : {karu::kBlack, karu::kWhite}) ok = PlayGame(level, side, game++) && ok;
   }
   karu::storm::StormOptions options;
   options.events = 3000;

@@ -18,7 +18,7 @@ bool Running(const Form1& form) { return !form.State().fraSetteiEnabled; }
 
 int Stones(const Form1& form) {
   const Position position = Position::Of(form.Module().Board());
-  return CountStones(position, kBlack) + CountStones(position, kWhite);
+  return CountStones(position, Code(kBlack)) + CountStones(position, Code(kWhite));
 }
 
 bool ShowsItemMessage(const Form1& form) {

@@ -11,10 +11,10 @@ namespace {
 
 using karu::test::Rows;
 
-std::string Line(const Rows& rows, int side) {
+std::string Line(const Rows& rows, Side side) {
   std::string line;
   for (const std::string& row : rows) line += row;
-  return line + ' ' + std::to_string(side) + '\n';
+  return line + ' ' + std::to_string(Code(side)) + '\n';
 }
 
 // Black's one legal square is 13; white has none.

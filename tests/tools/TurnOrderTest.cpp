@@ -78,10 +78,11 @@ TEST(LabTurnOrder, TheComputersTwelveThePersonsEightyTwoAndTheComputersEightyOne
   EXPECT_GT(game.pump.floods, 0);
   // 12 captures 13-15 and the diagonal 23-34-45-56 by the rules alone; white then had seven
   // legal squares, so nothing passed, and the flood during the pauses played no stone.
-  const std::vector<std::pair<int, int>> expected = {{kBlack, 12}, {kWhite, 82}, {kBlack, 81}};
+  const std::vector<std::pair<int, int>> expected = {
+      {Code(kBlack), 12}, {Code(kWhite), 82}, {Code(kBlack), 81}};
   EXPECT_EQ(game.form.placed, expected);
   EXPECT_EQ(Position::Of(game.board).Rows(""), kAfter);
-  EXPECT_EQ(m.intTurn, kWhite);
+  EXPECT_EQ(m.intTurn, Code(kWhite));
   EXPECT_EQ(m.intPass, 0);
 }
 
@@ -95,9 +96,9 @@ TEST(LabTurnOrder, AfterTheEightyTwoFirstEveryLevelAnswersEightyOneAndGivesTheTu
     SetUpTurn(m.rules, afterWhite, kBlack);
     game.form.placed.clear();
     m.com.ComputerTurn();
-    const std::vector<std::pair<int, int>> expected = {{kBlack, 81}};
+    const std::vector<std::pair<int, int>> expected = {{Code(kBlack), 81}};
     EXPECT_EQ(game.form.placed, expected) << "level " << level + 1;
-    EXPECT_EQ(m.intTurn, kWhite) << "level " << level + 1;
+    EXPECT_EQ(m.intTurn, Code(kWhite)) << "level " << level + 1;
   }
 }
 

@@ -57,7 +57,7 @@ TEST(Flow, ClicksOnOccupiedOrNonexistentSquaresChangeNothing) {
   for (std::int16_t n : squares) game.form.LblMasuClick(n);
   EXPECT_EQ(ReadRows(game.board), kOpening);
   EXPECT_EQ(Look(game), before);
-  EXPECT_EQ(game.m.intTurn, kBlack);
+  EXPECT_EQ(game.m.intTurn, Code(kBlack));
 }
 
 TEST(Flow, StartNamesThePlayersByTheOptions) {
@@ -85,7 +85,7 @@ TEST(Flow, StartNamesThePlayersByTheOptions) {
 TEST(Flow, StartGivesBlackTheMove) {
   Game game;
   game.StartTwoPlayer();
-  EXPECT_EQ(game.m.intTurn, kBlack);
+  EXPECT_EQ(game.m.intTurn, Code(kBlack));
   EXPECT_EQ(game.board.MessageText(), text::kBlackTurn);
   EXPECT_EQ(game.board.MessageBackground(), kBlackColour);
 }
@@ -101,7 +101,7 @@ TEST(Flow, ARefusedClickChangesOnlyTheMessageText) {
   expected.message = text::kRefused;
   EXPECT_EQ(Look(game), expected);
   EXPECT_EQ(game.board.MessageBackground(), kWhiteColour);
-  EXPECT_EQ(game.m.intTurn, kWhite);
+  EXPECT_EQ(game.m.intTurn, Code(kWhite));
 }
 
 TEST(Flow, AWholeTwoPersonGamePlaysToItsResult) {
@@ -214,7 +214,7 @@ TEST(Flow, LockedSettingsTakeNoInput) {
   game.form.UserClickStart();
   EXPECT_TRUE(game.form.State().optAite[1]);
   EXPECT_EQ(game.form.State().cboItem[0], 1);
-  EXPECT_EQ(game.m.intTurn, kBlack);
+  EXPECT_EQ(game.m.intTurn, Code(kBlack));
 }
 
 }  // namespace

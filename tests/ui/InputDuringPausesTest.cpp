@@ -21,7 +21,7 @@ constexpr int kDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
                                    {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 
 // The first square `side` may play on the board as it stands; 0 when none.
-std::int16_t FirstLegal(const LiveBoard& board, int side) {
+std::int16_t FirstLegal(const LiveBoard& board, Side side) {
   const Stone own = side == kBlack ? Stone::kBlack : Stone::kWhite;
   const Stone other = side == kBlack ? Stone::kWhite : Stone::kBlack;
   for (int n : kAllSquares) {
@@ -79,7 +79,7 @@ class PersonPump : public EventPump {
   void Arrive(bool inPause) {
     for (std::int64_t madeAt : madeAt_) {
       arrivedInPause.push_back(inPause);
-      const std::int16_t n = FirstLegal(form->Board(), form->Module().intTurn);
+      const std::int16_t n = FirstLegal(form->Board(), AsSide(form->Module().intTurn));
       ASSERT_NE(n, 0);
       form->UserClickSquare(n, madeAt);
     }
@@ -148,7 +148,7 @@ TEST(InputDuringPauses, AClickMadeWhileAPauseBlocksIsDropped) {
     EXPECT_EQ(Stones(game.board), c.stones);
     EXPECT_EQ(game.board.MessageText(), c.message);
 
-    const std::int16_t legal = FirstLegal(game.board, form.Module().intTurn);
+    const std::int16_t legal = FirstLegal(game.board, AsSide(form.Module().intTurn));
     ASSERT_NE(legal, 0);
     form.UserClickSquare(legal, game.clock.now_);
     EXPECT_TRUE(game.board.HasStone(legal));
@@ -175,7 +175,7 @@ TEST(InputDuringPauses, ALegalClickQueuedBehindARefusedOneIsPlayed) {
       ASSERT_EQ(Stones(game.board), 6);
     }
     game.pump.AtTopLevel();
-    const std::int16_t legal = FirstLegal(game.board, form.Module().intTurn);
+    const std::int16_t legal = FirstLegal(game.board, AsSide(form.Module().intTurn));
     ASSERT_NE(legal, 0);
     const std::int64_t madeAt = game.clock.now_;
     const int stones = Stones(game.board);

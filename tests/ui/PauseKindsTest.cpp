@@ -55,23 +55,23 @@ struct Shown {
   Rows stones;
   std::string black, white, message, blackName, whiteName;
   Colour messageBack;
-  int turn;
+  Side turn;
   bool operator==(const Shown&) const = default;
 };
 
 void PrintTo(const Shown& s, std::ostream* out) {
   for (const std::string& row : s.stones) *out << row << ' ';
   *out << s.black << '/' << s.white << ' ' << s.message << ' ' << s.messageBack << ' '
-       << s.blackName << '/' << s.whiteName << " turn " << s.turn;
+       << s.blackName << '/' << s.whiteName << " turn " << Code(s.turn);
 }
 
 struct PauseGame {
   PauseGame() { form.Load(); }
 
   Shown Read() const {
-    return {ReadRows(board),           board.CountText(kBlack), board.CountText(kWhite),
-            board.MessageText(),       form.State().lblNkuro,   form.State().lblNsiro,
-            board.MessageBackground(), form.Module().intTurn};
+    return {ReadRows(board),           board.CountText(kBlack),      board.CountText(kWhite),
+            board.MessageText(),       form.State().lblNkuro,        form.State().lblNsiro,
+            board.MessageBackground(), AsSide(form.Module().intTurn)};
   }
 
   SeededRandom random{20261220};
@@ -179,10 +179,10 @@ TEST(PauseKinds, RetryDuringEveryPauseResetsAtOnceAndNothingOfTheMoveFollows) {
     const Form1Controls chosen = g.form.State();
     int waitsAtRetry = -1;
     // The window as before a game; the turn stays where the interrupted move had it.
-    Shown reset = {kOpening,         "2",           "2", text::kPrompt, text::kNameBlack,
-                   text::kNameWhite, kPromptColour, 0};
+    Shown reset = {kOpening,         "2",           "2",      text::kPrompt, text::kNameBlack,
+                   text::kNameWhite, kPromptColour, AsSide(0)};
     PlayIntoThePause(g, c, DuringPause(g, c, [&] {
-                       reset.turn = g.form.Module().intTurn;
+                       reset.turn = AsSide(g.form.Module().intTurn);
                        g.form.UserClickRetry();
                        waitsAtRetry = g.pump.sleeps;
                        EXPECT_EQ(g.Read(), reset) << c.name << ", at once";

@@ -280,9 +280,9 @@ QString SquareAccessibleName(int n, Stone stone) {
       .arg(Text(text::kStoneNames[static_cast<int>(stone)]));
 }
 
-QString CountAccessibleName(int side, std::string_view count) {
+QString CountAccessibleName(Side side, std::string_view count) {
   return QStringLiteral("%1 %2")
-      .arg(Text(text::kStoneNames[side]))
+      .arg(Text(text::kStoneNames[Code(side)]))
       .arg(QString::fromUtf8(count.data(), static_cast<qsizetype>(count.size())));
 }
 
@@ -311,7 +311,7 @@ void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
   if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
-void NameCountSoon(QLabel* count, int side) {
+void NameCountSoon(QLabel* count, Side side) {
   if (count->property(kNamingProperty).toBool()) return;
   count->setProperty(kNamingProperty, true);
   QTimer::singleShot(0, count, [count, side] {

@@ -22,7 +22,7 @@ namespace karu::qt {
 // "4行5列 黒": the square's row and column, then its stone or none.
 QString SquareAccessibleName(int n, Stone stone);
 // "黒 12": the count's side, then the count as it reads.
-QString CountAccessibleName(int side, std::string_view count);
+QString CountAccessibleName(Side side, std::string_view count);
 
 // Gives assistive tools the window, one of its labels (StaticText, StatusBar) or one of its
 // drop-down lists (ComboBox) with the role given and with extents in the screen's own pixels,
@@ -40,7 +40,7 @@ void SetAccessibleNameIfChanged(QWidget* widget, const QString& name);
 // Names a count by its side and its text once the game is back in the event loop. The recount
 // writes each count from 0 up one stone at a time; a tool reviewing a count hears the number it
 // ends at, not every step.
-void NameCountSoon(QLabel* count, int side);
+void NameCountSoon(QLabel* count, Side side);
 
 // Tells assistive tools the status line was written, also when the text is the same as before:
 // a second refusal in a row is a message of its own.
