@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "Window.h"
 #include "board/Texts.h"
@@ -48,6 +49,22 @@ TEST(WindowInput, StartLocksTheSettingsAndRetryUnlocksThem) {
   EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kPrompt));
   EXPECT_EQ(w.Shown(), kOpening);
   EXPECT_TRUE(w.Find<QRadioButton>("optAite(1)")->isChecked());
+}
+
+// A square takes a click only where the left button both went down and came up.
+TEST(WindowInput, ASquareIsClickedOnlyByAPressAndAReleaseOnIt) {
+  Window w;
+  w.Click("optAite(1)");
+  w.Click("cmdStart");
+  for (const auto& [pressed, released] : {std::pair{35, 34}, std::pair{34, 35}}) {
+    w.PressAt(w.SquareCentre(pressed));
+    w.ReleaseAt(w.SquareCentre(released));
+    EXPECT_EQ(w.Shown(), kOpening) << "pressed on " << pressed << ", released on " << released;
+    EXPECT_EQ(w.Find<QLabel>("lblMsg")->text(), Q(text::kBlackTurn));
+  }
+  w.PressAt(w.SquareCentre(35));
+  w.ReleaseAt(w.SquareCentre(35));
+  EXPECT_EQ(w.Find<QLabel>("lblKuro")->text(), "4");
 }
 
 TEST(WindowInput, TwoPeoplePlayByClickingSquares) {

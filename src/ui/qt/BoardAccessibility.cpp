@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "board/Texts.h"
+#include "ui/qt/Text.h"
 
 namespace karu::qt {
 
@@ -26,8 +27,6 @@ constexpr char kAnnouncedProperty[] = "karuAnnounced";
 // Announcements kept alive, so that a tool that reads one a moment after it appeared still
 // finds it.
 constexpr int kAnnouncements = 8;
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Qt 6.4 hands an interface's rect() to the bus as it is, while tools click in the screen's
 // pixels: with a scale factor the two differ, so the widgets exposed here answer in the latter.
@@ -281,9 +280,7 @@ QString SquareAccessibleName(int n, Stone stone) {
 }
 
 QString CountAccessibleName(Side side, std::string_view count) {
-  return QStringLiteral("%1 %2")
-      .arg(Text(text::kStoneNames[Code(side)]))
-      .arg(QString::fromUtf8(count.data(), static_cast<qsizetype>(count.size())));
+  return QStringLiteral("%1 %2").arg(Text(text::kStoneNames[Code(side)])).arg(Text(count));
 }
 
 void ExposeWithRole(QWidget* widget, QAccessible::Role role) {

@@ -22,15 +22,10 @@
 #include "ui/qt/BoardAccessibility.h"
 #include "ui/qt/QtPump.h"
 #include "ui/qt/SquareLabel.h"
+#include "ui/qt/Text.h"
 #include "ui/qt/WindowColours.h"
 
 namespace karu::qt {
-
-namespace {
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-}  // namespace
 
 Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded)
     : form_(form), pump_(pump), onUnloaded_(std::move(onUnloaded)) {
@@ -193,12 +188,12 @@ bool Form1View::ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mou
   QWidget* under = childAt(pixel);
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
     if (!behind_ || (under != cmdStart_ && under != cmdRetry_ && under != cmdEnd_)) return false;
-    clickedButton_ = under;
+    buttonClick_.Press(under);
     return true;
   }
-  if (type != QEvent::MouseButtonRelease || clickedButton_ == nullptr) return false;
-  QWidget* button = std::exchange(clickedButton_, nullptr);
-  if (under != button) return true;
+  if (type != QEvent::MouseButtonRelease || buttonClick_.Pressed() == nullptr) return false;
+  const QWidget* button = buttonClick_.Pressed();
+  if (!buttonClick_.Release(under)) return true;
   if (button == cmdStart_) {
     form_.UserClickStart();
   } else if (button == cmdRetry_) {

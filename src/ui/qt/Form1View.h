@@ -13,6 +13,7 @@
 
 #include "board/LiveBoard.h"
 #include "ui/Form1.h"
+#include "ui/qt/Click.h"
 
 class QComboBox;
 class QGroupBox;
@@ -103,8 +104,8 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // auto-clicker slowed by a busy machine leaves gaps of one or two.
   static constexpr std::int64_t kQuietMs = 48;
   bool keepUp_ = false;
-  // The button whose press went to the form's side while the window was behind.
-  QWidget* clickedButton_ = nullptr;
+  // The click on a button whose press went to the form's side while the window was behind.
+  Click buttonClick_;
   bool behind_ = false;
   // When the latest input event arrived, on the game clock.
   std::int64_t lastInputAt_ = 0;

@@ -15,6 +15,7 @@
 #include "ui/qt/DropDownList.h"
 #include "ui/qt/Form1View.h"
 #include "ui/qt/SquareLabel.h"
+#include "ui/qt/Text.h"
 #include "ui/qt/WindowColours.h"
 #include "ui/qt/WindowFonts.h"
 #include "ui/qt/WindowLayout.h"
@@ -23,8 +24,6 @@
 namespace karu::qt {
 
 namespace {
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Qt names no window frame colour; frames are drawn in the window text colour. A label on it
 // takes its own text colour from a role of its own.

@@ -12,16 +12,17 @@ SquareLabel::SquareLabel(QWidget* parent, Handler pressed, Handler clicked)
 
 void SquareLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
-  down_ = true;
+  click_.Press(this);
   event->accept();
   pressed_();
 }
 
 void SquareLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !down_) return QLabel::mouseReleaseEvent(event);
-  down_ = false;
+  if (event->button() != Qt::LeftButton || click_.Pressed() != this) {
+    return QLabel::mouseReleaseEvent(event);
+  }
   event->accept();
-  if (rect().contains(event->position().toPoint())) clicked_();
+  if (click_.Release(rect().contains(event->position().toPoint()) ? this : nullptr)) clicked_();
 }
 
 }  // namespace karu::qt

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <functional>
 
+#include "ui/qt/Click.h"
+
 namespace karu::qt {
 
 // A square's label: it tells of a left-button press, and of the click that completes it when
@@ -22,7 +24,7 @@ class SquareLabel : public QLabel {
  private:
   Handler pressed_;
   Handler clicked_;
-  bool down_ = false;
+  Click click_;
 };
 
 }  // namespace karu::qt

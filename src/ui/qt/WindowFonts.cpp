@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "board/Texts.h"
+#include "ui/qt/Text.h"
 
 namespace karu::qt {
 
@@ -21,8 +22,8 @@ namespace {
 // whatever it can.
 QStringList ResolveFamilies(Face face) {
   const QStringList named = face == Face::kGothic
-                                ? QStringList{QString::fromUtf8(text::kFontGothic), "IPAPGothic"}
-                                : QStringList{QString::fromUtf8(text::kFontMincho), "IPAMincho"};
+                                ? QStringList{Text(text::kFontGothic), "IPAPGothic"}
+                                : QStringList{Text(text::kFontMincho), "IPAMincho"};
   // A family by its own name is in the list; by another (a localised name) the database is asked.
   const QStringList all = QFontDatabase::families();
   for (const QString& family : named) {
