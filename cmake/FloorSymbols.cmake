@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when the library of a floor refers to a symbol of the game (namespace karu) that neither
 # it nor a floor beneath it defines: a call upward or sideways.
-#   cmake -DNM=nm -DFLOOR=libfloor.a [-DBENEATH=liba.a,libb.a] -P FloorSymbols.cmake
+#   cmake -DNM=nm -DFLOOR=libfloor.a [-DBENEATH=liba.a,libb.a] [-DREPORT=ON] -P FloorSymbols.cmake
+# REPORT=ON also tells how many references to the game's symbols the floor holds.
 
 # The symbols of the game an archive defines (MODE defined) or refers to (MODE undefined).
 function(game_symbols archive mode out)
@@ -29,7 +30,12 @@ function(game_symbols archive mode out)
 endfunction()
 
 game_symbols(${FLOOR} undefined wanted)
+list(REMOVE_DUPLICATES wanted)
+cmake_path(GET FLOOR FILENAME floor)
 if(NOT wanted)
+  if(REPORT)
+    message(STATUS "${floor}: refers to no symbol of the game outside itself")
+  endif()
   return()
 endif()
 game_symbols(${FLOOR} defined known)
@@ -47,9 +53,13 @@ foreach(symbol IN LISTS wanted)
 endforeach()
 if(missing)
   list(REMOVE_DUPLICATES missing)
-  cmake_path(GET FLOOR FILENAME floor)
   list(JOIN missing "\n  " shown)
   message(FATAL_ERROR
           "${floor} refers to symbols that no floor beneath it defines (a call upward or "
           "sideways):\n  ${shown}")
+endif()
+if(REPORT)
+  list(LENGTH wanted count)
+  message(STATUS "${floor}: ${count} symbols of the game referred to, each defined by the floor or "
+                 "one beneath it")
 endif()
