@@ -71,7 +71,7 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
         motifHints_(Atom(connection, "_MOTIF_WM_HINTS")) {
     WriteMotifHints();
     QCoreApplication::instance()->installNativeEventFilter(this);
-    window.installEventFilter(this);
+    window.windowHandle()->installEventFilter(this);
     // The new window takes the focus as it opens, as a window manager would give it, and with no
     // manager too: the toolkit asks the display for the focus again, and waits for its answer,
     // at every mouse press on a window without it.
@@ -79,9 +79,12 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
   }
   ~X11Window() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
-  // The window's first paint: the larger icon sizes follow once it is on the screen.
+  // The window is on the screen: the larger icon sizes follow once its first frame, painted for
+  // this exposure, is shown. Not sooner: the toolkit sends the request that maps the window only
+  // when the event loop next waits, after what is queued has run.
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::Paint) {
+    if (event->type() == QEvent::Expose && window_ && watched == window_->windowHandle() &&
+        window_->windowHandle()->isExposed()) {
       watched->removeEventFilter(this);
       QTimer::singleShot(0, this, [this] { AppendLaterIcons(); });
     }
