@@ -197,7 +197,7 @@ measure_launch() {
   echo "$(((mapped_at - became_at) / 1000000)) $(((cpu_mapped - became_cpu) / 1000000))" \
     "$(((cpu_settled - became_cpu) / 1000000)) $((faults_mapped - became_faults))" \
     "$(peak_kb "$game_pid") $(libraries "$game_pid") $idle" >>"$3"
-  stop_program
+  end_program
 }
 
 # --- a game against the computer -------------------------------------------------------------
@@ -255,7 +255,7 @@ measure_game() {
   echo "$(share "$cpu" "$wall") $((wall / 1000000))" >>"$work/game"
   echo "  game: $(share "$cpu" "$wall")% of a core over $((wall / 1000000)) ms" >&2
   click "${cmd_end[@]}"
-  wait_exit 2000 || stop_program
+  wait_exit 2000 || end_program
 }
 
 # --- runs ------------------------------------------------------------------------------------

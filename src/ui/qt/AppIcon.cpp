@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+#include <cstddef>
 
 #include "ui/qt/WindowColours.h"
 
@@ -52,9 +53,11 @@ class AppIconEngine : public QIconEngine {
     return QSize(side, side);
   }
 
+  // The window system draws every size offered here as the window is made, before it is shown:
+  // 256 x 256 alone is eight times all of these together.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    for (int side : {16, 22, 24, 32, 48}) sizes.append(QSize(side, side));
     return sizes;
   }
 
@@ -88,5 +91,22 @@ void DrawAppIcon(QPainter& painter, int size) {
 }
 
 QIcon AppIcon() { return QIcon(new AppIconEngine); }
+
+QList<int> LaterIconSizes() { return {64, 128, 256}; }
+
+void ForEachAppIconStrip(int size, int rows, const std::function<void(const QImage&)>& take) {
+  QImage strip(size, std::min(rows, size), QImage::Format_ARGB32_Premultiplied);
+  for (int top = 0; top < size; top += strip.height()) {
+    if (size - top < strip.height()) strip = QImage(size, size - top, strip.format());
+    strip.fill(Qt::transparent);
+    {
+      QPainter painter(&strip);
+      painter.translate(0, -top);
+      DrawAppIcon(painter, size);
+    }
+    // Converted as the window system converts the whole picture.
+    take(strip.convertToFormat(QImage::Format_ARGB32));
+  }
+}
 
 }  // namespace karu::qt

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <array>
+#include <cstddef>
 
 #include "board/Texts.h"
 #include "ui/qt/Text.h"
@@ -270,17 +272,26 @@ bool IsOurs(QAccessibleInterface* iface) {
 
 }  // namespace
 
+// Every square is named at start-up and again at each change of it: the name is put together
+// in one go rather than by a chain of replacements.
 QString SquareAccessibleName(int n, Stone stone) {
-  return QStringLiteral("%1%2%3%4 %5")
-      .arg(n / 10)
-      .arg(Text(text::kRowSuffix))
-      .arg(n % 10)
-      .arg(Text(text::kColumnSuffix))
-      .arg(Text(text::kStoneNames[static_cast<int>(stone)]));
+  static const QString row = Text(text::kRowSuffix);
+  static const QString column = Text(text::kColumnSuffix);
+  static const std::array<QString, 3> stones{Text(text::kStoneNames[0]), Text(text::kStoneNames[1]),
+                                             Text(text::kStoneNames[2])};
+  QString name;
+  name.reserve(8);
+  name += QChar(u'0' + n / 10);
+  name += row;
+  name += QChar(u'0' + n % 10);
+  name += column;
+  name += QLatin1Char(' ');
+  name += stones[static_cast<std::size_t>(stone)];
+  return name;
 }
 
 QString CountAccessibleName(Side side, std::string_view count) {
-  return QStringLiteral("%1 %2").arg(Text(text::kStoneNames[Code(side)])).arg(Text(count));
+  return Text(text::kStoneNames[Code(side)]) + QLatin1Char(' ') + Text(count);
 }
 
 void ExposeWithRole(QWidget* widget, QAccessible::Role role) {

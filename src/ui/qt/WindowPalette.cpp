@@ -16,6 +16,8 @@
 #include <QStyleOption>
 #include <cstddef>
 
+#include "ui/qt/DropDownList.h"
+
 namespace karu::qt {
 
 namespace {
@@ -126,21 +128,23 @@ QPalette UsualScheme() {
   return palette;
 }
 
-void KeepListColours(QComboBox* list, const QColor& background) {
+void KeepListColours(DropDownList* list, const QColor& background) {
   const QPalette usual = UsualScheme();
   // A plain border of its own makes every style paint the list flat in its colour, where some
   // would shade it from the button colour. The closed list shows the focus by its border in the
   // selection colour, not by selecting its text.
-  list->setStyleSheet(
+  const ClosedListLook look{background, usual.color(QPalette::Text), QColor(kLockedListText),
+                            usual.color(QPalette::Dark), usual.color(QPalette::Highlight)};
+  list->HoldStyleSheet(
       QStringLiteral("QComboBox { background-color: %1; color: %2; border: 1px solid %3;"
                      " selection-background-color: %1; selection-color: %2; }"
                      "QComboBox:focus { border-color: %5; }"
                      "QComboBox:disabled { color: %4; }"
                      "QComboBox QAbstractItemView { background-color: %1; color: %2;"
                      " selection-background-color: %5; selection-color: %6; }")
-          .arg(Css(background), Css(usual.color(QPalette::Text)), Css(usual.color(QPalette::Dark)),
-               Css(QColor(kLockedListText)), Css(usual.color(QPalette::Highlight)),
-               Css(usual.color(QPalette::HighlightedText))));
+          .arg(Css(look.background), Css(look.text), Css(look.border), Css(look.lockedText),
+               Css(look.focusBorder), Css(usual.color(QPalette::HighlightedText))),
+      look);
 }
 
 void KeepFrameInsideClear(QGroupBox* frame) {
