@@ -39,7 +39,6 @@ class Rules {
   void ResetBoard();
 
   GameState& State() { return state_; }
-  const GameState& State() const { return state_; }
   LiveBoard& Board() { return board_; }
   const LiveBoard& Board() const { return board_; }
 
