@@ -5,8 +5,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
-#include <cstdlib>
 
 #include "ui/qt/AppIcon.h"
 
@@ -52,36 +50,15 @@ TEST(AppIcon, DrawnAtTheDevicesResolutionNotScaledUp) {
 // are the picture the icon draws at that size, as the window system takes it, but for the
 // anti-aliased edge of the letter's slanting strokes, which the painter works out over the
 // strip's extent and may shade a few levels apart.
-TEST(AppIcon, LaterSizesDrawnAStripAtATimeAreTheWholePicture) {
+TEST(AppIcon, LaterSizesAreThePictureTheIconGivesAtThatSize) {
   const QIcon icon = qt::AppIcon();
   for (int size : qt::LaterIconSizes()) {
     EXPECT_FALSE(icon.availableSizes().contains(QSize(size, size))) << size;
     const QImage whole =
         icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_EQ(whole.size(), QSize(size, size));
-    int top = 0;
-    int apart = 0;
-    int most = 0;
-    qt::ForEachAppIconStrip(size, 32, [&](const QImage& strip) {
-      ASSERT_EQ(strip.format(), QImage::Format_ARGB32);
-      ASSERT_EQ(strip.width(), size);
-      for (int y = 0; y < strip.height(); ++y) {
-        for (int x = 0; x < size; ++x) {
-          const QRgb got = strip.pixel(x, y);
-          const QRgb want = whole.pixel(x, top + y);
-          if (got == want) continue;
-          ++apart;
-          most = std::max({most, std::abs(qRed(got) - qRed(want)),
-                           std::abs(qGreen(got) - qGreen(want)), std::abs(qBlue(got) - qBlue(want)),
-                           std::abs(qAlpha(got) - qAlpha(want))});
-        }
-      }
-      top += strip.height();
-    });
-    EXPECT_EQ(top, size);
-    EXPECT_LE(most, 6) << size;
-    // At most a pixel a row: the edges of the two slanting strokes.
-    EXPECT_LE(apart, size) << size;
+    const QImage later = qt::LaterAppIcon(size);
+    EXPECT_EQ(later.format(), QImage::Format_ARGB32) << size;
+    EXPECT_EQ(later, whole) << size;
   }
 }
 

@@ -94,19 +94,16 @@ QIcon AppIcon() { return QIcon(new AppIconEngine); }
 
 QList<int> LaterIconSizes() { return {64, 128, 256}; }
 
-void ForEachAppIconStrip(int size, int rows, const std::function<void(const QImage&)>& take) {
-  QImage strip(size, std::min(rows, size), QImage::Format_ARGB32_Premultiplied);
-  for (int top = 0; top < size; top += strip.height()) {
-    if (size - top < strip.height()) strip = QImage(size, size - top, strip.format());
-    strip.fill(Qt::transparent);
-    {
-      QPainter painter(&strip);
-      painter.translate(0, -top);
-      DrawAppIcon(painter, size);
-    }
-    // Converted as the window system converts the whole picture.
-    take(strip.convertToFormat(QImage::Format_ARGB32));
+QImage LaterAppIcon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+  icon.fill(Qt::transparent);
+  {
+    QPainter painter(&icon);
+    DrawAppIcon(painter, size);
   }
+  // Converted in place, as the window system converts the icons Qt gives it.
+  icon.convertTo(QImage::Format_ARGB32);
+  return icon;
 }
 
 }  // namespace karu::qt

@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
-#include <functional>
 
 class QPainter;
 
@@ -24,9 +23,8 @@ QIcon AppIcon();
 // The icon sizes given to the window system after the window's first frame.
 QList<int> LaterIconSizes();
 
-// The icon drawn at size x size, handed to take a strip of rows at a time, top to bottom, in the
-// straight (not premultiplied) ARGB format: each strip holds the rows of the whole picture at
-// that size, pixel for pixel, while the whole picture is never held at once.
-void ForEachAppIconStrip(int size, int rows, const std::function<void(const QImage&)>& take);
+// The icon drawn at size x size for the window system, in the straight (not premultiplied) ARGB
+// format: pixel for pixel the picture AppIcon() gives at that size.
+QImage LaterAppIcon(int size);
 
 }  // namespace karu::qt

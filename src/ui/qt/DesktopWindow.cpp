@@ -43,8 +43,6 @@ constexpr MotifHints kFixedWindowHints{
 // A window manager that will not give the window its size back after this many requests in a
 // row is left to its choice rather than asked for ever.
 constexpr int kSizeRequestsInARow = 3;
-// The rows of a large icon size drawn and sent at a time.
-constexpr int kIconStripRows = 32;
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const auto length = static_cast<std::uint16_t>(std::char_traits<char>::length(name));
@@ -117,10 +115,8 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
   }
 
  private:
-  // Adds the larger sizes to the icons Qt gave the window as it was made, each drawn and sent a
-  // strip of rows at a time, so that no whole 256 x 256 picture is held for it, nor a copy of all
-  // the sizes together. A window manager that reads the property while a size is still coming
-  // finds fewer pixels than that size names and reads the sizes before it.
+  // Adds the larger sizes to the icons Qt gave the window as it was made, each drawn, sent and
+  // let go before the next, so that the sizes are never held together.
   void AppendLaterIcons() {
     if (gone_) return;
     const xcb_atom_t icons = Atom(connection_, "_NET_WM_ICON");
@@ -128,11 +124,10 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
     for (const int side : LaterIconSizes()) {
       const std::array<std::uint32_t, 2> size{static_cast<std::uint32_t>(side),
                                               static_cast<std::uint32_t>(side)};
+      const QImage icon = LaterAppIcon(side);
       Append(icons, size.data(), size.size());
-      ForEachAppIconStrip(side, kIconStripRows, [this, icons](const QImage& strip) {
-        Append(icons, reinterpret_cast<const std::uint32_t*>(strip.constBits()),
-               static_cast<std::size_t>(strip.width()) * static_cast<std::size_t>(strip.height()));
-      });
+      Append(icons, reinterpret_cast<const std::uint32_t*>(icon.constBits()),
+             static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
     }
     xcb_flush(connection_);
   }
