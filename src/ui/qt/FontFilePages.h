@@ -5,11 +5,10 @@
 
 namespace karu::qt {
 
-// Gives back to the system the resident pages of the font files that the font engine has mapped,
-// once the window's faces are set up. A face's first glyph sets up its hinter, which reads
-// reference glyphs from all over the file, and the system maps 64 KB around each read; after
-// that, drawing needs only the pages of the glyphs it draws, and a page read again comes back
-// from the file.
+// Gives back to the system the resident pages of the font files that the font engine has mapped.
+// A face's first glyph sets up its hinter, which reads reference glyphs from all over the file,
+// and the system maps 64 KB around each read; after that, drawing needs only the pages of the
+// glyphs it draws, and a page read again comes back from the file.
 //
 // A font file here is a mapping that reads a TrueType or OpenType file (or a collection of them)
 // from its start and cannot be written. One holding a page the process changed (so not the

@@ -20,10 +20,12 @@
 
 #include "board/Texts.h"
 #include "ui/qt/BoardAccessibility.h"
+#include "ui/qt/FontFilePages.h"
 #include "ui/qt/QtPump.h"
 #include "ui/qt/SquareLabel.h"
 #include "ui/qt/Text.h"
 #include "ui/qt/WindowColours.h"
+#include "ui/qt/WindowFonts.h"
 
 namespace karu::qt {
 
@@ -58,6 +60,16 @@ void Form1View::CentreOnScreen() {
   create();
   const QRect available = screen()->availableGeometry();
   move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
+}
+
+// Once the window is on the screen, just before its first frame is painted: the stones' face is
+// first used by that frame, and the first glyph of a face sets up its hinter, which reads reference
+// glyphs from all over the font file. The pages that read brought in go back before the frame
+// draws what it needs.
+void Form1View::SetUpFacesForTheFirstFrame() {
+  facesSetUp_ = true;
+  (void)lblMasu_[kAllSquares[0]]->fontMetrics().horizontalAdvance(Text(text::kStone));
+  ReturnFontFilePages(kWindowFaces);
 }
 
 void Form1View::ExposeToAssistiveTools() {
@@ -238,6 +250,9 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::Wheel:
       InputArrived(form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp()));
+      break;
+    case QEvent::Expose:
+      if (!facesSetUp_ && watched == windowHandle()) SetUpFacesForTheFirstFrame();
       break;
     default:
       break;

@@ -53,6 +53,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   void BuildBoard();
   void CentreOnScreen();
   void ExposeToAssistiveTools();
+  void SetUpFacesForTheFirstFrame();
 
   void ControlsChanged() override;
   void Unloaded() override;
@@ -104,6 +105,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // auto-clicker slowed by a busy machine leaves gaps of one or two.
   static constexpr std::int64_t kQuietMs = 48;
   bool keepUp_ = false;
+  bool facesSetUp_ = false;
   // The click on a button whose press went to the form's side while the window was behind.
   Click buttonClick_;
   bool behind_ = false;

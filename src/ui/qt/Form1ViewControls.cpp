@@ -13,7 +13,6 @@
 #include "board/Texts.h"
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/DropDownList.h"
-#include "ui/qt/FontFilePages.h"
 #include "ui/qt/Form1View.h"
 #include "ui/qt/SquareLabel.h"
 #include "ui/qt/Text.h"
@@ -284,11 +283,6 @@ void Form1View::BuildBoard() {
     SetFixedSingleBorder(square);
     lblMasu_[n] = square;
   }
-  // The stones' face draws one glyph, but the first glyph of a face sets up its hinter, which
-  // reads reference glyphs from all over the file. Set up here, before any other face is used,
-  // its file is the one font file mapped so far, and what the set-up read goes back at once.
-  (void)lblMasu_[kAllSquares[0]]->fontMetrics().horizontalAdvance(Text(text::kStone));
-  ReturnFontFilePages(1);
 }
 
 }  // namespace karu::qt
