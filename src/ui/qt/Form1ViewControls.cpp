@@ -278,6 +278,9 @@ void Form1View::BuildBoard() {
     square->setGeometry(ToRect(layout::Masu(n)));
     square->setFont(stoneFont);
     square->setAlignment(Qt::AlignCenter);
+    // A centred text takes no indent, but a framed label with none of its own measures one from
+    // its font's "x": a glyph and a script the stones' face would otherwise never set up.
+    square->setIndent(0);
     square->setAutoFillBackground(true);
     SetColour(square, QPalette::Window, ZoneColour(n));
     SetFixedSingleBorder(square);
