@@ -62,12 +62,19 @@ void Form1View::CentreOnScreen() {
   move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
 }
 
+// The texts whose metrics size a control, given once the window is on the screen, just before
+// its first frame: nothing of the window's own size depends on them, and measuring a text sets up
+// its font, which can follow the window's map.
+void Form1View::ShowSizedTexts() {
+  fraSettei_->setTitle(Text(text::kFraSettei));
+  for (QLabel* caption : itemCaptions_) caption->adjustSize();
+}
+
 // Once the window is on the screen, just before its first frame is painted: the stones' face is
 // first used by that frame, and the first glyph of a face sets up its hinter, which reads reference
 // glyphs from all over the font file. The pages that read brought in go back before the frame
 // draws what it needs.
 void Form1View::SetUpFacesForTheFirstFrame() {
-  facesSetUp_ = true;
   (void)lblMasu_[kAllSquares[0]]->fontMetrics().horizontalAdvance(Text(text::kStone));
   ReturnFontFilePages(kWindowFaces);
 }
@@ -252,7 +259,11 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
       InputArrived(form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp()));
       break;
     case QEvent::Expose:
-      if (!facesSetUp_ && watched == windowHandle()) SetUpFacesForTheFirstFrame();
+      if (!exposed_ && watched == windowHandle()) {
+        exposed_ = true;
+        ShowSizedTexts();
+        SetUpFacesForTheFirstFrame();
+      }
       break;
     default:
       break;

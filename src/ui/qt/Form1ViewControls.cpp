@@ -195,7 +195,8 @@ bool Form1View::focusNextPrevChild(bool next) {
 }
 
 void Form1View::BuildSettings() {
-  fraSettei_ = new QGroupBox(Text(text::kFraSettei), this);
+  // Its caption follows at the first exposure (ShowSizedTexts).
+  fraSettei_ = new QGroupBox(this);
   fraSettei_->setObjectName("fraSettei");
   fraSettei_->setGeometry(ToRect(layout::kFraSettei));
   fraSettei_->setAutoFillBackground(true);
@@ -254,7 +255,8 @@ void Form1View::BuildSettings() {
                               layout::kLabel[i], labelFont, Qt::AlignLeft | Qt::AlignTop);
     SetColour(label, QPalette::Window, kFormBack);
     SetColour(label, QPalette::WindowText, kLabelText);
-    label->adjustSize();
+    // Sized to its text at the first exposure (ShowSizedTexts).
+    itemCaptions_[static_cast<std::size_t>(i)] = label;
 
     cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), text::kItemKinds, 7,
                            layout::kCboItem[i]);
