@@ -4,7 +4,8 @@
 # Whole-program figures of カルネドラ, measured under a virtual X server side by side with the
 # floor: a bare Qt 6 Widgets window with one Japanese label, which this script builds as a
 # Release program. Each launch runs in a private session bus of its own, and is measured:
-#   - time from the program's start (its exec) until its window is mapped,
+#   - time from the program's start (its exec) until its window is mapped, as a watcher on the
+#     X server sees the map happen, so that what follows the map is not counted to the start,
 #   - start-up CPU: user plus system time of all its threads until the window is mapped, and
 #     until it has settled 1 s later (the first frame and whatever start-up left for later),
 #   - page faults until the window is mapped,
@@ -114,6 +115,109 @@ int main(int argc, char** argv) {
   return app.exec();
 }
 EOF
+# Sees a program's window mapped the moment the X server maps it, and notes then the time, the
+# CPU time of all the program's threads and its page faults, so that what the program does
+# after its window is mapped is not counted to it. It watches the root window for maps of
+# top-level windows and takes the first whose _NET_WM_PID is the process named in PID_FILE.
+#   map-watch PID_FILE OUT_FILE: prints "ready" once it watches; writes "time_ns cpu_ns faults".
+cat >"$work/floor/map-watch.cpp" <<'EOF'
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <string>
+
+namespace {
+
+long long NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+long long CpuNs(long pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  long long total = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (dirent* task = readdir(dir)) {
+      if (task->d_name[0] == '.') continue;
+      std::ifstream stat(tasks + "/" + task->d_name + "/schedstat");
+      long long ns = 0;
+      if (stat >> ns) total += ns;
+    }
+    closedir(dir);
+  }
+  return total;
+}
+
+long long Faults(long pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t end = line.rfind(')');
+  if (end == std::string::npos) return 0;
+  // Fields after the name: state (3), ... minflt (10), cminflt (11), majflt (12).
+  long long field[10] = {};
+  char state = 0;
+  std::sscanf(line.c_str() + end + 2, "%c %lld %lld %lld %lld %lld %lld %lld %lld %lld", &state,
+              &field[0], &field[1], &field[2], &field[3], &field[4], &field[5], &field[6],
+              &field[7], &field[8]);
+  return field[6] + field[8];
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+      c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+  std::free(reply);
+  return atom;
+}
+
+long WindowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pidAtom) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+  long pid = -1;
+  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 4) {
+    pid = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+  }
+  std::free(reply);
+  return pid;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) return 2;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
+  const xcb_atom_t pidAtom = Atom(c, "_NET_WM_PID");
+  std::printf("ready\n");
+  std::fflush(stdout);
+  long pid = -1;
+  while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
+    const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
+    const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+    std::free(event);
+    if (!mapped) continue;
+    const long long at = NowNs();
+    if (pid < 0) std::ifstream(argv[1]) >> pid;
+    if (pid <= 0 || WindowPid(c, window, pidAtom) != pid) continue;
+    const long long cpu = CpuNs(pid);
+    const long long faults = Faults(pid);
+    std::ofstream(argv[2]) << at << ' ' << cpu << ' ' << faults << '\n';
+    return 0;
+  }
+  return 1;
+}
+EOF
 cat >"$work/floor/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.16)
 project(floor LANGUAGES CXX)
@@ -121,11 +225,15 @@ set(CMAKE_CXX_STANDARD 17)
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_executable(floor main.cpp)
 target_link_libraries(floor PRIVATE Qt6::Widgets)
+find_package(X11 REQUIRED)
+add_executable(map-watch map-watch.cpp)
+target_link_libraries(map-watch PRIVATE X11::xcb)
 EOF
 echo "building the floor program..." >&2
 cmake -S "$work/floor" -B "$work/floor/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/floor/build" >/dev/null
 floor=$work/floor/build/floor
+map_watch=$work/floor/build/map-watch
 
 # Runs inside the launch's session bus, as the process that becomes the program: it starts the
 # accessibility bus when asked, notes its own CPU time, page faults and the time, then becomes
@@ -170,19 +278,23 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 # "mapped_ms cpu_mapped_ms cpu_settled_ms faults peak_kb libraries idle_percent".
 #   measure_launch plain|a11y PROGRAM FILE
 measure_launch() {
-  rm -f "$work/became"
+  rm -f "$work/became" "$work/pid" "$work/mapped"
+  # The watcher takes the program's pid from the file start_program writes it to.
+  coproc watch { exec "$map_watch" "$work/pid" "$work/mapped"; }
+  local ready watch_pid=$watch_PID
+  read -r ready <&"${watch[0]}" || fail "the map watcher did not start"
   start_program "$work/become" "$1" "$2"
   local deadline=$(($(now_ns) + 60000000000)) mapped_at cpu_mapped faults_mapped
-  until window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1) &&
-    [ -n "$window" ]; do
+  until [ -s "$work/mapped" ]; do
     if [ "$(now_ns)" -gt "$deadline" ] || [ -s "$work/status" ]; then
+      kill "$watch_pid" 2>/dev/null || true
       fail "no window appeared; program output: $(cat "$work/game.log")"
     fi
     sleep 0.002
   done
-  mapped_at=$(now_ns)
-  cpu_mapped=$(cpu_ns "$game_pid")
-  faults_mapped=$(faults "$game_pid")
+  wait "$watch_pid" 2>/dev/null || true
+  read -r mapped_at cpu_mapped faults_mapped <"$work/mapped"
+  window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
   local became_at became_cpu became_faults
   read -r became_at became_cpu became_faults <"$work/became"
   wait_for "the first frame" 10000 first_frame_painted
