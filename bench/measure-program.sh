@@ -271,6 +271,9 @@ libraries() { awk '$6 ~ /\.so/ { print $6 }' "/proc/$1/maps" | sort -u | wc -l; 
 
 # Percent of one core: nanoseconds of CPU over nanoseconds of wall time.
 share() { awk -v c="$1" -v w="$2" 'BEGIN { printf "%.2f", 100 * c / w }'; }
+# Nanoseconds as milliseconds to a tenth: start-up takes a few tens of them, so whole ones would
+# move a launch's ratio by several hundredths.
+ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1000000 }'; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -306,8 +309,8 @@ measure_launch() {
   t0=$(now_ns)
   sleep 5
   idle=$(share $(($(cpu_ns "$game_pid") - c0)) $(($(now_ns) - t0)))
-  echo "$(((mapped_at - became_at) / 1000000)) $(((cpu_mapped - became_cpu) / 1000000))" \
-    "$(((cpu_settled - became_cpu) / 1000000)) $((faults_mapped - became_faults))" \
+  echo "$(ms $((mapped_at - became_at))) $(ms $((cpu_mapped - became_cpu)))" \
+    "$(ms $((cpu_settled - became_cpu))) $((faults_mapped - became_faults))" \
     "$(peak_kb "$game_pid") $(libraries "$game_pid") $idle" >>"$3"
   end_program
 }
