@@ -46,19 +46,14 @@ TEST(AppIcon, DrawnAtTheDevicesResolutionNotScaledUp) {
   EXPECT_EQ(sharp.toImage().convertToFormat(QImage::Format_ARGB32), Draw(64));
 }
 
-// The larger sizes reach the window system a strip of rows at a time: put together, the strips
-// are the picture the icon draws at that size, as the window system takes it, but for the
-// anti-aliased edge of the letter's slanting strokes, which the painter works out over the
-// strip's extent and may shade a few levels apart.
-TEST(AppIcon, LaterSizesAreThePictureTheIconGivesAtThatSize) {
+// Every size the window system is offered is drawn at that size.
+TEST(AppIcon, OffersEverySizeFromTitleBarToSwitcher) {
   const QIcon icon = qt::AppIcon();
-  for (int size : qt::LaterIconSizes()) {
-    EXPECT_FALSE(icon.availableSizes().contains(QSize(size, size))) << size;
-    const QImage whole =
-        icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage later = qt::LaterAppIcon(size);
-    EXPECT_EQ(later.format(), QImage::Format_ARGB32) << size;
-    EXPECT_EQ(later, whole) << size;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+              Draw(size))
+        << size;
   }
 }
 

@@ -5,15 +5,12 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyleFactory>
-#include <QTest>
 #include <vector>
 
 #include "Window.h"
@@ -87,26 +84,12 @@ TEST(WindowLayout, FixedSizeWithOnlyTheCloseBoxCentredOnTheScreen) {
   EXPECT_LE(offCentre.manhattanLength(), 1);
 }
 
-// The style's pictures are PNG, the toolkit's own format: drawing the window loads no plugin of
-// another image format.
-TEST(WindowLayout, DrawnWithoutImageFormatPlugins) {
-  Window w;
-  const QImage drawn = w.view.grab().toImage();
-  ASSERT_FALSE(drawn.isNull());
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
-  const QString mapped = QString::fromLocal8Bit(maps.readAll());
-  EXPECT_FALSE(mapped.contains(QLatin1String("/imageformats/"))) << mapped.toStdString();
-}
-
-// A list's pop-up is made the first time it opens, with the list's font, entries and colours,
-// not while the window is built.
-TEST(WindowLayout, ListsMakeTheirPopUpWhenFirstOpenedInTheirOwnFont) {
+// A list's pop-up shows its entries in the list's own font.
+TEST(WindowLayout, ListsPopUpInTheirOwnFont) {
   Window w;
   w.view.show();
   for (const char* name : {"cboCPU", "cboItem1", "cboItem2", "cboItem3"}) {
     auto* list = w.Find<QComboBox>(name);
-    EXPECT_EQ(list->findChild<QAbstractItemView*>(), nullptr) << name;
     list->showPopup();
     auto* view = list->findChild<QAbstractItemView*>();
     ASSERT_NE(view, nullptr) << name;
@@ -117,76 +100,6 @@ TEST(WindowLayout, ListsMakeTheirPopUpWhenFirstOpenedInTheirOwnFont) {
     EXPECT_EQ(view->model()->rowCount(), list->count()) << name;
     list->hidePopup();
   }
-}
-
-// The window drawn at a scale factor, as a screen of that scale shows it; the part of it given.
-QImage Drawn(QWidget& window, int scale, const QRect& part) {
-  QImage image(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(scale);
-  image.fill(Qt::transparent);
-  window.render(&image);
-  return image.copy(QRect(part.topLeft() * scale, part.size() * scale));
-}
-
-// The lists' style sheets apply when a list's pop-up first opens; until then the closed lists
-// draw themselves as the style sheets draw them. In every style, at scale 1 and 2, with other
-// entries chosen, with the focus on each list and with the settings locked, the settings frame
-// that holds them looks the same before the style sheets apply and after.
-TEST(WindowLayout, ClosedListsLookTheSameBeforeAndAfterTheirStyleSheetsApply) {
-  const QString appStyle = QApplication::style()->name();
-  const char* const lists[] = {"cboCPU", "cboItem1", "cboItem2", "cboItem3"};
-  for (const QString& key : QStyleFactory::keys()) {
-    QApplication::setStyle(QStyleFactory::create(key));
-    Window w;
-    w.view.show();
-    w.view.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.view)) << key.toStdString();
-    const QRect settings = w.Find<QWidget>("fraSettei")->geometry();
-    // Every state, each at both scales, in the same order each time.
-    const auto drawEveryState = [&] {
-      std::vector<QImage> shots;
-      const auto shoot = [&] {
-        for (int scale : {1, 2}) shots.push_back(Drawn(w.view, scale, settings));
-      };
-      w.Find<QWidget>("optAite(0)")->setFocus();
-      shoot();
-      for (const char* name : lists) {
-        auto* list = w.Find<QComboBox>(name);
-        list->setFocus();
-        const int chosen = list->currentIndex();
-        list->setCurrentIndex(list->count() - 1);
-        shoot();
-        list->setCurrentIndex(0);
-        shoot();
-        list->setCurrentIndex(chosen);
-      }
-      // Locked, for a game of two persons, in which the board stays as it opens.
-      w.Find<QRadioButton>("optAite(1)")->click();
-      w.Click("cmdStart");
-      shoot();
-      w.Click("cmdRetry");
-      w.Find<QRadioButton>("optAite(0)")->click();
-      w.Find<QWidget>("optAite(0)")->setFocus();
-      return shots;
-    };
-    // Once through first, so that both rounds start from the same history of every control.
-    drawEveryState();
-    const std::vector<QImage> before = drawEveryState();
-    for (const char* name : lists) {
-      auto* list = w.Find<QComboBox>(name);
-      EXPECT_TRUE(list->styleSheet().isEmpty()) << name;
-      list->showPopup();
-      list->hidePopup();
-      EXPECT_FALSE(list->styleSheet().isEmpty()) << name;
-    }
-    const std::vector<QImage> after = drawEveryState();
-    ASSERT_EQ(before.size(), after.size());
-    for (std::size_t i = 0; i < before.size(); ++i) {
-      EXPECT_EQ(before[i], after[i])
-          << key.toStdString() << ", state " << i / 2 << " at scale " << i % 2 + 1;
-    }
-  }
-  QApplication::setStyle(QStyleFactory::create(appStyle));
 }
 
 QString CaptionOf(QWidget* widget) {

@@ -53,11 +53,10 @@ class AppIconEngine : public QIconEngine {
     return QSize(side, side);
   }
 
-  // The window system draws every size offered here as the window is made, before it is shown:
-  // 256 x 256 alone is eight times all of these together.
+  // The sizes the window system is offered for title bars, task bars and switchers.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (int side : {16, 22, 24, 32, 48}) sizes.append(QSize(side, side));
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
     return sizes;
   }
 
@@ -91,19 +90,5 @@ void DrawAppIcon(QPainter& painter, int size) {
 }
 
 QIcon AppIcon() { return QIcon(new AppIconEngine); }
-
-QList<int> LaterIconSizes() { return {64, 128, 256}; }
-
-QImage LaterAppIcon(int size) {
-  QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
-  icon.fill(Qt::transparent);
-  {
-    QPainter painter(&icon);
-    DrawAppIcon(painter, size);
-  }
-  // Converted in place, as the window system converts the icons Qt gives it.
-  icon.convertTo(QImage::Format_ARGB32);
-  return icon;
-}
 
 }  // namespace karu::qt

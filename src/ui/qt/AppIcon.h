@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
-#include <QList>
 
 class QPainter;
 
@@ -15,16 +13,7 @@ namespace karu::qt {
 // dark green square, with a blue "K" on it. Drawn as shapes, so it is crisp at every size.
 void DrawAppIcon(QPainter& painter, int size);
 
-// The icon at whatever size and pixel ratio the desktop asks for. The sizes it offers the window
-// system as the window is made are the small ones a title bar or a task bar shows; the larger
-// ones follow once the window is drawn (LaterIconSizes).
+// The icon at whatever size and pixel ratio the desktop asks for, drawn at that size.
 QIcon AppIcon();
-
-// The icon sizes given to the window system after the window's first frame.
-QList<int> LaterIconSizes();
-
-// The icon drawn at size x size for the window system, in the straight (not premultiplied) ARGB
-// format: pixel for pixel the picture AppIcon() gives at that size.
-QImage LaterAppIcon(int size);
 
 }  // namespace karu::qt

@@ -7,20 +7,15 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-#include "ui/qt/AppIcon.h"
 
 namespace karu::qt {
 
@@ -69,25 +64,12 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
         motifHints_(Atom(connection, "_MOTIF_WM_HINTS")) {
     WriteMotifHints();
     QCoreApplication::instance()->installNativeEventFilter(this);
-    window.windowHandle()->installEventFilter(this);
     // The new window takes the focus as it opens, as a window manager would give it, and with no
     // manager too: the toolkit asks the display for the focus again, and waits for its answer,
     // at every mouse press on a window without it.
     window.windowHandle()->requestActivate();
   }
   ~X11Window() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-
-  // The window is on the screen: the larger icon sizes follow once its first frame, painted for
-  // this exposure, is shown. Not sooner: the toolkit sends the request that maps the window only
-  // when the event loop next waits, after what is queued has run.
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && window_ && watched == window_->windowHandle() &&
-        window_->windowHandle()->isExposed()) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, this, [this] { AppendLaterIcons(); });
-    }
-    return false;
-  }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
@@ -115,28 +97,6 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
   }
 
  private:
-  // Adds the larger sizes to the icons Qt gave the window as it was made, each drawn, sent and
-  // let go before the next, so that the sizes are never held together.
-  void AppendLaterIcons() {
-    if (gone_) return;
-    const xcb_atom_t icons = Atom(connection_, "_NET_WM_ICON");
-    if (icons == XCB_ATOM_NONE) return;
-    for (const int side : LaterIconSizes()) {
-      const std::array<std::uint32_t, 2> size{static_cast<std::uint32_t>(side),
-                                              static_cast<std::uint32_t>(side)};
-      const QImage icon = LaterAppIcon(side);
-      Append(icons, size.data(), size.size());
-      Append(icons, reinterpret_cast<const std::uint32_t*>(icon.constBits()),
-             static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
-    }
-    xcb_flush(connection_);
-  }
-
-  void Append(xcb_atom_t property, const std::uint32_t* data, std::size_t count) {
-    xcb_change_property(connection_, XCB_PROP_MODE_APPEND, id_, property, XCB_ATOM_CARDINAL, 32,
-                        static_cast<std::uint32_t>(count), data);
-  }
-
   void WriteMotifHints() {
     if (motifHints_ == XCB_ATOM_NONE) return;
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id_, motifHints_, motifHints_, 32,

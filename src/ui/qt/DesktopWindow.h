@@ -9,12 +9,12 @@ namespace karu::qt {
 
 // Fits the window to the window system it runs on, once its native window exists.
 // On X11 the window asks its manager for moving and closing only and keeps its fixed client
-// size against any request to resize it, and the larger sizes of its icon follow its first frame; a
-// window destroyed from outside (a crashed window manager, a session tool) is taken as the close
-// box, so the program ends as it does for a close request. On native Wayland the compositor may
-// maximise or fill the screen with any window, and the window must then take the size it is given:
-// it keeps its size as the smallest one and shows the board at the top left of the orange form.
-// Minimising it there would hide it with no way back, so the window shows itself again at once.
+// size against any request to resize it; a window destroyed from outside (a crashed window manager,
+// a session tool) is taken as the close box, so the program ends as it does for a close request. On
+// native Wayland the compositor may maximise or fill the screen with any window, and the window
+// must then take the size it is given: it keeps its size as the smallest one and shows the board at
+// the top left of the orange form. Minimising it there would hide it with no way back, so the
+// window shows itself again at once.
 void FitToWindowSystem(QWidget& window);
 
 }  // namespace karu::qt

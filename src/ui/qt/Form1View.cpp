@@ -20,7 +20,6 @@
 
 #include "board/Texts.h"
 #include "ui/qt/BoardAccessibility.h"
-#include "ui/qt/FontFilePages.h"
 #include "ui/qt/QtPump.h"
 #include "ui/qt/SquareLabel.h"
 #include "ui/qt/Text.h"
@@ -60,23 +59,6 @@ void Form1View::CentreOnScreen() {
   create();
   const QRect available = screen()->availableGeometry();
   move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
-}
-
-// The texts whose metrics size a control, given once the window is on the screen, just before
-// its first frame: nothing of the window's own size depends on them, and measuring a text sets up
-// its font, which can follow the window's map.
-void Form1View::ShowSizedTexts() {
-  fraSettei_->setTitle(Text(text::kFraSettei));
-  for (QLabel* caption : itemCaptions_) caption->adjustSize();
-}
-
-// Once the window is on the screen, just before its first frame is painted: the stones' face is
-// first used by that frame, and the first glyph of a face sets up its hinter, which reads reference
-// glyphs from all over the font file. The pages that read brought in go back before the frame
-// draws what it needs.
-void Form1View::SetUpFacesForTheFirstFrame() {
-  (void)lblMasu_[kAllSquares[0]]->fontMetrics().horizontalAdvance(Text(text::kStone));
-  ReturnFontFilePages(kWindowFaces);
 }
 
 void Form1View::ExposeToAssistiveTools() {
@@ -257,13 +239,6 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
     case QEvent::Wheel:
       InputArrived(form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp()));
-      break;
-    case QEvent::Expose:
-      if (!exposed_ && watched == windowHandle()) {
-        exposed_ = true;
-        ShowSizedTexts();
-        SetUpFacesForTheFirstFrame();
-      }
       break;
     default:
       break;

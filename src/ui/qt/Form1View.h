@@ -53,8 +53,6 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   void BuildBoard();
   void CentreOnScreen();
   void ExposeToAssistiveTools();
-  void ShowSizedTexts();
-  void SetUpFacesForTheFirstFrame();
 
   void ControlsChanged() override;
   void Unloaded() override;
@@ -81,8 +79,6 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   QPushButton* cmdRetry_ = nullptr;
   QPushButton* cmdEnd_ = nullptr;
   QGroupBox* fraSettei_ = nullptr;
-  // The captions of the item lists, each as wide as its text.
-  std::array<QLabel*, 3> itemCaptions_{};
   QWidget* fraCom_ = nullptr;
   std::array<QRadioButton*, 2> optAite_{};
   std::array<QRadioButton*, 2> optCPU_{};
@@ -108,9 +104,6 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // auto-clicker slowed by a busy machine leaves gaps of one or two.
   static constexpr std::int64_t kQuietMs = 48;
   bool keepUp_ = false;
-  // The window has had its first exposure: what its first frame needs and its map does not is
-  // ready.
-  bool exposed_ = false;
   // The click on a button whose press went to the form's side while the window was behind.
   Click buttonClick_;
   bool behind_ = false;

@@ -12,7 +12,6 @@
 
 #include "board/Texts.h"
 #include "ui/qt/AppIcon.h"
-#include "ui/qt/DropDownList.h"
 #include "ui/qt/Form1View.h"
 #include "ui/qt/SquareLabel.h"
 #include "ui/qt/Text.h"
@@ -87,7 +86,7 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const char* capti
 // A drop-down list that only offers its entries: nothing can be typed into it.
 QComboBox* MakeList(QWidget* parent, const QString& name, const char* const* entries, int count,
                     const Placement& place) {
-  auto* list = new DropDownList(parent);
+  auto* list = new QComboBox(parent);
   list->setObjectName(name);
   list->setEditable(false);
   for (int i = 0; i < count; ++i) list->addItem(Text(entries[i]));
@@ -109,8 +108,6 @@ QString IndexedName(const char* name, int index) {
 void Form1View::BuildControls() {
   setObjectName("Form1");
   setWindowTitle(Text(text::kCaption));
-  // The window's own icon and no application-wide one, which the native window would draw in
-  // every size a second time as it is made.
   setWindowIcon(AppIcon());
   // A fixed single border with only the close box: no resizing, no minimise or maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -195,8 +192,7 @@ bool Form1View::focusNextPrevChild(bool next) {
 }
 
 void Form1View::BuildSettings() {
-  // Its caption follows at the first exposure (ShowSizedTexts).
-  fraSettei_ = new QGroupBox(this);
+  fraSettei_ = new QGroupBox(Text(text::kFraSettei), this);
   fraSettei_->setObjectName("fraSettei");
   fraSettei_->setGeometry(ToRect(layout::kFraSettei));
   fraSettei_->setAutoFillBackground(true);
@@ -255,8 +251,7 @@ void Form1View::BuildSettings() {
                               layout::kLabel[i], labelFont, Qt::AlignLeft | Qt::AlignTop);
     SetColour(label, QPalette::Window, kFormBack);
     SetColour(label, QPalette::WindowText, kLabelText);
-    // Sized to its text at the first exposure (ShowSizedTexts).
-    itemCaptions_[static_cast<std::size_t>(i)] = label;
+    label->adjustSize();
 
     cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), text::kItemKinds, 7,
                            layout::kCboItem[i]);
@@ -280,9 +275,6 @@ void Form1View::BuildBoard() {
     square->setGeometry(ToRect(layout::Masu(n)));
     square->setFont(stoneFont);
     square->setAlignment(Qt::AlignCenter);
-    // A centred text takes no indent, but a framed label with none of its own measures one from
-    // its font's "x": a glyph and a script the stones' face would otherwise never set up.
-    square->setIndent(0);
     square->setAutoFillBackground(true);
     SetColour(square, QPalette::Window, ZoneColour(n));
     SetFixedSingleBorder(square);

@@ -8,8 +8,6 @@
 namespace karu::qt {
 
 enum class Face { kGothic, kMincho };
-// The faces the window draws in, each from a font file of its own where the system has them.
-inline constexpr int kWindowFaces = 2;
 
 // The named face where the system has it, else its metric twin, else any Japanese face. The size
 // is given in points at 96 dots per inch and set in pixels, so the fixed layout does not depend

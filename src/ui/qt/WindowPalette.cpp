@@ -4,19 +4,11 @@
 #include "ui/qt/WindowPalette.h"
 
 #include <QComboBox>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <cstddef>
-
-#include "ui/qt/DropDownList.h"
 
 namespace karu::qt {
 
@@ -81,40 +73,6 @@ class FrameInsideClear : public QProxyStyle {
   }
 };
 
-// The key under which QPixmap keeps a picture it has read from a file: the file's path, time and
-// size and the kind of pixmap, each number as the hexadecimal digits of its bytes in memory order,
-// low digit first.
-template <typename T>
-QString HexDigits(T value) {
-  constexpr char kDigits[] = "0123456789abcdef";
-  QString digits;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-  for (std::size_t i = 0; i < sizeof(T); ++i) {
-    digits += QLatin1Char(kDigits[bytes[i] & 0xf]);
-    digits += QLatin1Char(kDigits[bytes[i] >> 4]);
-  }
-  return digits;
-}
-
-// Fusion draws a group box's frame from a PNG picture among the toolkit's resources. Read by
-// name, a picture is offered to every image-format plugin first (GIF, ICO, JPEG and its library
-// are loaded for it), though PNG is the toolkit's own format; read here as PNG alone, it waits
-// in the pixmap cache where the style looks for it.
-void ReadFramePicture() {
-  const QString file =
-      QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-  const QFileInfo info(file);
-  const QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath() +
-                      HexDigits(static_cast<uint>(info.lastModified().toSecsSinceEpoch())) +
-                      HexDigits(static_cast<quint64>(info.size())) + HexDigits(0U);
-  QPixmap cached;
-  if (QPixmapCache::find(key, &cached)) return;
-  QImageReader reader(file, "png");
-  reader.setAutoDetectImageFormat(false);
-  const QImage picture = reader.read();
-  if (!picture.isNull()) QPixmapCache::insert(key, QPixmap::fromImage(picture));
-}
-
 }  // namespace
 
 QPalette UsualScheme() {
@@ -128,29 +86,25 @@ QPalette UsualScheme() {
   return palette;
 }
 
-void KeepListColours(DropDownList* list, const QColor& background) {
+void KeepListColours(QComboBox* list, const QColor& background) {
   const QPalette usual = UsualScheme();
   // A plain border of its own makes every style paint the list flat in its colour, where some
   // would shade it from the button colour. The closed list shows the focus by its border in the
   // selection colour, not by selecting its text.
-  const ClosedListLook look{background, usual.color(QPalette::Text), QColor(kLockedListText),
-                            usual.color(QPalette::Dark), usual.color(QPalette::Highlight)};
-  list->HoldStyleSheet(
+  list->setStyleSheet(
       QStringLiteral("QComboBox { background-color: %1; color: %2; border: 1px solid %3;"
                      " selection-background-color: %1; selection-color: %2; }"
                      "QComboBox:focus { border-color: %5; }"
                      "QComboBox:disabled { color: %4; }"
                      "QComboBox QAbstractItemView { background-color: %1; color: %2;"
                      " selection-background-color: %5; selection-color: %6; }")
-          .arg(Css(look.background), Css(look.text), Css(look.border), Css(look.lockedText),
-               Css(look.focusBorder), Css(usual.color(QPalette::HighlightedText))),
-      look);
+          .arg(Css(background), Css(usual.color(QPalette::Text)), Css(usual.color(QPalette::Dark)),
+               Css(QColor(kLockedListText)), Css(usual.color(QPalette::Highlight)),
+               Css(usual.color(QPalette::HighlightedText))));
 }
 
 void KeepFrameInsideClear(QGroupBox* frame) {
-  const QString name = frame->style()->name();
-  if (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) ReadFramePicture();
-  auto* style = new FrameInsideClear(QStyleFactory::create(name));
+  auto* style = new FrameInsideClear(QStyleFactory::create(frame->style()->name()));
   style->setParent(frame);
   frame->setStyle(style);
 }

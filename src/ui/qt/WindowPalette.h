@@ -5,11 +5,10 @@
 
 #include <QPalette>
 
+class QComboBox;
 class QGroupBox;
 
 namespace karu::qt {
-
-class DropDownList;
 
 // The window's system colours, those of the usual light desktop scheme: window background white,
 // window frame and window text black, grey buttons. The window and everything in it, its lists'
@@ -19,7 +18,7 @@ QPalette UsualScheme();
 
 // Styles paint a list from a button gradient or a menu's colours; here it is one flat colour,
 // closed and open, enabled or not, with dark text.
-void KeepListColours(DropDownList* list, const QColor& background);
+void KeepListColours(QComboBox* list, const QColor& background);
 
 // Some styles tint a frame's inside; here its inside shows the colour beneath and only the
 // style's own border is drawn.
