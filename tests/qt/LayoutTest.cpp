@@ -8,9 +8,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
+#include <QStyleFactory>
 #include <vector>
 
 #include "Window.h"
@@ -117,6 +120,48 @@ QStringList Entries(QComboBox* list) {
 }
 
 // Captions and list entries as the table of shown texts writes them out.
+// Records the palette each drop-down arrow is drawn with: styles keep a picture of each arrow in
+// the toolkit's cache under the palette it was drawn in.
+class ArrowPalettes : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_IndicatorArrowDown) keys.insert(option->palette.cacheKey());
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+  mutable QSet<qint64> keys;
+};
+
+// Drawn locked and unlocked game after game, the lists draw with the palettes they have and make
+// none anew: each new one would keep pictures of its own in the cache for the rest of the session.
+TEST(WindowLayout, ListsDrawWithTheirOwnPalettesGameAfterGame) {
+  const QString appStyle = QApplication::style()->name();
+  for (const QString& key : QStyleFactory::keys()) {
+    auto* spy = new ArrowPalettes(QStyleFactory::create(key));
+    QApplication::setStyle(spy);
+    Window w;
+    w.Click("optAite(1)");
+    const auto drawLists = [&] {
+      for (const char* name : {"cboCPU", "cboItem1", "cboItem2", "cboItem3"}) {
+        w.Find<QWidget>(name)->repaint();
+      }
+    };
+    drawLists();
+    const QSet<qint64> first = spy->keys;
+    for (int game = 0; game < 5; ++game) {
+      w.Click("cmdStart");
+      w.ClickSquare(34);
+      drawLists();
+      w.Click("cmdRetry");
+      drawLists();
+    }
+    EXPECT_FALSE(first.isEmpty()) << key.toStdString();
+    EXPECT_EQ(spy->keys, first) << key.toStdString();
+  }
+  QApplication::setStyle(QStyleFactory::create(appStyle));
+}
+
 TEST(WindowLayout, Captions) {
   Window w;
   for (const shown::ControlText& caption : shown::kCaptions) {

@@ -88,19 +88,40 @@ QPalette UsualScheme() {
 
 void KeepListColours(QComboBox* list, const QColor& background) {
   const QPalette usual = UsualScheme();
+  const QColor text = usual.color(QPalette::Text);
+  // The list's palette holds every colour its style sheet draws with, the shades of its drop-down
+  // button among them, so that drawing the list changes nothing in it. A palette changed as it
+  // is drawn would be a new palette at every paint, and each would leave pictures of its own in
+  // the toolkit's cache.
+  QPalette palette = list->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    const QColor foreground = group == QPalette::Disabled ? QColor(kLockedListText) : text;
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+      palette.setColor(group, role, foreground);
+    }
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
+      palette.setColor(group, role, background);
+    }
+    palette.setColor(group, QPalette::Light, background.lighter(115));
+    palette.setColor(group, QPalette::Midlight, background.lighter(107));
+    palette.setColor(group, QPalette::Dark, background.darker(150));
+    palette.setColor(group, QPalette::Shadow, background.darker(300));
+    palette.setColor(group, QPalette::Highlight, background);
+    palette.setColor(group, QPalette::HighlightedText, text);
+  }
+  list->setPalette(palette);
   // A plain border of its own makes every style paint the list flat in its colour, where some
   // would shade it from the button colour. The closed list shows the focus by its border in the
-  // selection colour, not by selecting its text.
+  // selection colour, not by selecting its text; its text, dimmed while it is locked, is the
+  // palette's.
   list->setStyleSheet(
-      QStringLiteral("QComboBox { background-color: %1; color: %2; border: 1px solid %3;"
+      QStringLiteral("QComboBox { background-color: %1; border: 1px solid %3;"
                      " selection-background-color: %1; selection-color: %2; }"
-                     "QComboBox:focus { border-color: %5; }"
-                     "QComboBox:disabled { color: %4; }"
+                     "QComboBox:focus { border-color: %4; }"
                      "QComboBox QAbstractItemView { background-color: %1; color: %2;"
-                     " selection-background-color: %5; selection-color: %6; }")
-          .arg(Css(background), Css(usual.color(QPalette::Text)), Css(usual.color(QPalette::Dark)),
-               Css(QColor(kLockedListText)), Css(usual.color(QPalette::Highlight)),
-               Css(usual.color(QPalette::HighlightedText))));
+                     " selection-background-color: %4; selection-color: %5; }")
+          .arg(Css(background), Css(text), Css(usual.color(QPalette::Dark)),
+               Css(usual.color(QPalette::Highlight)), Css(usual.color(QPalette::HighlightedText))));
 }
 
 void KeepFrameInsideClear(QGroupBox* frame) {
