@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <chrono>
+#include <thread>
 
 #include "ui/qt/QtPump.h"
 
@@ -48,6 +49,25 @@ TEST(QtPump, SleepBlocksWithoutProcessingEvents) {
   EXPECT_FALSE(ran);
   pump.ProcessEvents(0);
   EXPECT_TRUE(ran);
+}
+
+// A call that reaches the window from another thread during a blocking pause, as an assistive
+// tool's does, is answered while the pause goes on, not after it.
+TEST(QtPump, ABlockingWaitAnswersWhatArrivesFromOtherThreads) {
+  qt::QtPump pump;
+  QObject receiver;
+  bool sleeping = false;
+  bool answeredWhileSleeping = false;
+  std::thread caller([&] {
+    QMetaObject::invokeMethod(
+        &receiver, [&] { answeredWhileSleeping = sleeping; }, Qt::QueuedConnection);
+  });
+  caller.join();
+  sleeping = true;
+  pump.Sleep(100);
+  sleeping = false;
+  EXPECT_TRUE(answeredWhileSleeping);
+  EXPECT_EQ(pump.Sleeps(), 1);
 }
 
 TEST(QtPump, NothingWaitsOnceStopped) {

@@ -15,12 +15,12 @@ class QEventLoop;
 namespace karu::qt {
 
 // The pauses' waiting, done by Qt: a pause that processes events waits in a nested event loop
-// until its time is up or it is woken; a blocking pause sleeps the thread, waking only to answer
-// the calls of assistive tools on the accessibility bus.
+// until its time is up or it is woken; a blocking pause waits in one that takes no input, so the
+// window still draws itself and answers assistive tools, and sleeps while nothing comes.
 class QtPump : public EventPump {
  public:
   using Sleeper = std::function<void(std::chrono::milliseconds)>;
-  // The sleeper blocks the thread; tests give one that does not.
+  // The sleeper waits out a blocking pause; tests give one that does not wait.
   explicit QtPump(Sleeper sleeper = nullptr);
 
   void ProcessEvents(std::int64_t waitMs) override;
