@@ -45,8 +45,8 @@ Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded
   caughtUp_.setSingleShot(true);
   caughtUp_.setTimerType(Qt::PreciseTimer);
   connect(&caughtUp_, &QTimer::timeout, this, [this] { CaughtUpYet(); });
-  // Every input event passes here first, so its time is known when a click needs it.
-  QCoreApplication::instance()->installEventFilter(this);
+  // The window system's input for the window passes here before any control has it.
+  windowHandle()->installEventFilter(this);
 }
 
 Form1View::~Form1View() {
@@ -126,46 +126,28 @@ void Form1View::MessageChanged() {
 // toolkit hands it to the widget under the nearest pixel: a click on the last half pixel of a
 // control's rectangle would reach the frame or the form beside it. Such a click goes to the
 // control under the pixel it falls on, press, moves and release alike.
-bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-      type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
-    return false;
-  }
-  auto* mouse = static_cast<QMouseEvent*>(event);
-  // The window's own event still holds the position as exact as the window system gave it.
-  if (watched == static_cast<QObject*>(windowHandle())) {
-    pointerInWindow_ = mouse->position();
-    return ClickButtonWhileBehind(type, *mouse);
-  }
-  auto* container = qobject_cast<QWidget*>(watched);
-  if (container != this && container != fraSettei_ && container != fraCom_) return false;
-  // Input sent to a widget directly has no exact position to go by.
-  if (container->mapFrom(this, pointerInWindow_.toPoint()) != mouse->position().toPoint()) {
-    return false;
-  }
-  const QPoint pixel =
-      container->mapFrom(this, QPoint(qFloor(pointerInWindow_.x()), qFloor(pointerInWindow_.y())));
+bool Form1View::ToControlUnderPointer(QEvent::Type type, const QMouseEvent& mouse) {
+  const QPointF position = mouse.position();
+  const QPoint pixel(qFloor(position.x()), qFloor(position.y()));
   QWidget* control = pressedControl_;
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-    control = container->childAt(pixel);
+    QWidget* nearest = childAt(position.toPoint());
+    if (nearest != nullptr && nearest != fraSettei_ && nearest != fraCom_) return false;
+    control = childAt(pixel);
     const bool isControl =
         std::find(focusOrder_.begin(), focusOrder_.end(), control) != focusOrder_.end();
-    if (!isControl || control == container->childAt(mouse->position().toPoint()) ||
-        !control->isEnabled()) {
-      return false;
-    }
+    if (!isControl || !control->isEnabled()) return false;
     pressedControl_ = control;
     if (control->focusPolicy() & Qt::ClickFocus) control->setFocus(Qt::MouseFocusReason);
   }
-  if (control == nullptr || control == container) return false;
-  if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) {
+  if (control == nullptr) return false;
+  if (type == QEvent::MouseButtonRelease && mouse.buttons() == Qt::NoButton) {
     pressedControl_ = nullptr;
   }
-  const QPointF inside = control->mapFrom(container, QPointF(pixel));
-  QMouseEvent handed(type, inside, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
-                     mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-  handed.setTimestamp(mouse->timestamp());
+  QMouseEvent handed(type, control->mapFrom(this, QPointF(pixel)), mouse.scenePosition(),
+                     mouse.globalPosition(), mouse.button(), mouse.buttons(), mouse.modifiers(),
+                     mouse.pointingDevice());
+  handed.setTimestamp(mouse.timestamp());
   QCoreApplication::sendEvent(control, &handed);
   return true;
 }
@@ -176,8 +158,9 @@ bool Form1View::ToControlUnderPointer(QObject* watched, QEvent* event) {
 // holding all of it. Then the form keeps that input waiting, dropping what later input makes
 // moot, and the window paints once the input has stopped coming for a few display frames; what
 // waited runs then, as input on time runs and paints as it always does.
-bool Form1View::HoldPaintWhileBehind(QObject* watched, QEvent* event) {
-  return watched == this && event->type() == QEvent::UpdateRequest && behind_;
+bool Form1View::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest && behind_) return true;
+  return QWidget::event(event);
 }
 
 // While the window is behind, a click on ゲーム開始, リトライ or ゲーム終了 goes to the form
@@ -226,29 +209,31 @@ void Form1View::InputArrived(std::int64_t madeAt) {
 }
 
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
-  if (ToControlUnderPointer(watched, event) || HoldPaintWhileBehind(watched, event)) return true;
-  switch (event->type()) {
+  if (watched != windowHandle()) return false;
+  const QEvent::Type type = event->type();
+  switch (type) {
     case QEvent::MouseButtonPress:
-      lastPressMadeAt_ = form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp());
-      InputArrived(lastPressMadeAt_);
-      break;
-    // The window system's own input, stamped on its clock.
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+      const auto& mouse = *static_cast<QMouseEvent*>(event);
+      if (ClickButtonWhileBehind(type, mouse)) return true;
+      InputArrived(form_.InputMadeAt(mouse.timestamp()));
+      return ToControlUnderPointer(type, mouse);
+    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Wheel:
       InputArrived(form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp()));
-      break;
+      return false;
     default:
-      break;
+      return false;
   }
-  return QWidget::eventFilter(watched, event);
 }
 
-void Form1View::SquarePressed(int n) {
+void Form1View::SquarePressed(int n, std::uint64_t stamp) {
   pressedSquare_ = n;
-  pressMadeAt_ = lastPressMadeAt_;
+  pressMadeAt_ = form_.InputMadeAt(stamp);
 }
 
 void Form1View::SquareClicked(int n) {

@@ -45,6 +45,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -60,15 +61,14 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   void CountsChanged() override;
   void MessageChanged() override;
 
-  // Mouse input that reached a container of the controls instead of the control it falls on.
-  bool ToControlUnderPointer(QObject* watched, QEvent* event);
-  bool HoldPaintWhileBehind(QObject* watched, QEvent* event);
+  // Mouse input that would reach a container of the controls instead of the control it falls on.
+  bool ToControlUnderPointer(QEvent::Type type, const QMouseEvent& mouse);
   bool ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mouse);
   // Asked a frame after the window fell behind, and each frame after while input keeps coming.
   void CaughtUpYet();
   // An input event made at the given time on the game clock has arrived.
   void InputArrived(std::int64_t madeAt);
-  void SquarePressed(int n);
+  void SquarePressed(int n, std::uint64_t stamp);
   void SquareClicked(int n);
 
   Form1& form_;
@@ -110,10 +110,6 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // When the latest input event arrived, on the game clock.
   std::int64_t lastInputAt_ = 0;
   QTimer caughtUp_;
-  // Where the latest mouse event reached the window, in its own fractions of a pixel.
-  QPointF pointerInWindow_;
-  // When the latest mouse press of the window was made, on the game clock.
-  std::int64_t lastPressMadeAt_ = 0;
 };
 
 }  // namespace karu::qt

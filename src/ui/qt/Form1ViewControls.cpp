@@ -270,7 +270,8 @@ void Form1View::BuildBoard() {
   // Created row by row, so each square lies over the overlapping edge of the one before.
   for (int n : kAllSquares) {
     auto* square = new SquareLabel(
-        this, [this, n] { SquarePressed(n); }, [this, n] { SquareClicked(n); });
+        this, [this, n](std::uint64_t stamp) { SquarePressed(n, stamp); },
+        [this, n] { SquareClicked(n); });
     square->setObjectName(IndexedName("lblMasu", n));
     square->setGeometry(ToRect(layout::Masu(n)));
     square->setFont(stoneFont);

@@ -7,14 +7,14 @@
 
 namespace karu::qt {
 
-SquareLabel::SquareLabel(QWidget* parent, Handler pressed, Handler clicked)
+SquareLabel::SquareLabel(QWidget* parent, PressHandler pressed, Handler clicked)
     : QLabel(parent), pressed_(std::move(pressed)), clicked_(std::move(clicked)) {}
 
 void SquareLabel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
   click_.Press(this);
   event->accept();
-  pressed_();
+  pressed_(event->timestamp());
 }
 
 void SquareLabel::mouseReleaseEvent(QMouseEvent* event) {
