@@ -837,7 +837,12 @@ def against_computer(window, log):
             prober.until("the computer's move to be told",
                          lambda: set(window.written(mark)) & OUR_TURN)
             texts = window.written(mark)
-            if len([t for t in texts if t in OUR_TURN]) != 1 or texts[-1] not in OUR_TURN:
+            # The end of the game is told once, or twice for a perfect win: the winner, then the
+            # perfect win.
+            told = [t for t in texts if t in OUR_TURN]
+            if told[-2:] in ([w, PERFECT[c]] for c, w in WINS.items()):
+                told.pop()
+            if len(told) != 1 or texts[-1] not in OUR_TURN:
                 fail(f"the chain of moves wrote {texts}")
             measure(phases, prober.calls[calls:], opening=mark == 0)
             worst = max(worst, check_spoken(log, texts, f"move {moves} and the computer's answer"))
