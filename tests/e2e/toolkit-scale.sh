@@ -15,7 +15,7 @@ start_x
 refused=(
   "QT_SCALE_FACTOR=0" "QT_SCALE_FACTOR=nan" "QT_SCALE_FACTOR=inf" "QT_SCALE_FACTOR=-1"
   "QT_SCALE_FACTOR=0.01" "QT_SCALE_FACTOR=100" "QT_FONT_DPI=1" "QT_FONT_DPI=5"
-  "QT_FONT_DPI=100000" "QT_SCREEN_SCALE_FACTORS=0" "QT_SCREEN_SCALE_FACTORS=1;screen=nan"
+  "QT_FONT_DPI=100000" "QT_SCREEN_SCALE_FACTORS=inf" "QT_SCREEN_SCALE_FACTORS=1;100"
   "QT_SCALE_FACTOR=8 QT_FONT_DPI=768"
 )
 for setting in "${refused[@]}"; do
@@ -34,7 +34,7 @@ done
 
 # Usable, or not read by the toolkit at all: the window opens and closes as always.
 for setting in "QT_SCALE_FACTOR=0.5" "QT_FONT_DPI=192" "QT_SCALE_FACTOR=large" "QT_FONT_DPI=0" \
-  "QT_SCREEN_SCALE_FACTORS=screen=1.5"; do
+  "QT_SCREEN_SCALE_FACTORS=1.5" "QT_SCREEN_SCALE_FACTORS=0;nan;-1"; do
   read -ra variables <<<"$setting"
   launch env "${variables[@]}" "$program"
   xdotool windowclose "$window" 2>/dev/null || true

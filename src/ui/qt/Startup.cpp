@@ -161,7 +161,8 @@ void EndOnUnusableScale() {
   double largest = 1;
   for (const QString& part : screensText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     const std::optional<double> factor = ScaleFactor(part.section(QLatin1Char('='), -1));
-    if (!factor) continue;
+    // The toolkit passes over a screen's factor of 0 or less, or not a number.
+    if (!factor || !(*factor > 0)) continue;
     if (!Usable(*factor)) EndUnusable("QT_SCREEN_SCALE_FACTORS=" + screensText.toStdString());
     largest = std::max(largest, *factor);
   }
