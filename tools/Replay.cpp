@@ -232,6 +232,8 @@ int RunReplay(Arguments args, Io& io) {
         io.err << "error: " << ReadErrorMessage(line.error) << '\n';
         return kIoError;
       }
+      // What the lines before this one held, bad lines' messages included.
+      if (const std::optional<int> failed = heldFailed()) return *failed;
       running = line.number;
       if (line.kind == InputLine::Kind::kTooLong) {
         *err << "error: line " << running << ": " << TooLongMessage(line.text) << '\n';
@@ -246,7 +248,6 @@ int RunReplay(Arguments args, Io& io) {
       if (!RunLine(script, game, random, *out)) return outOfDraws(guessLine);
       // Nobody reads the rest.
       if (!io.out) return kIoError;
-      if (const std::optional<int> failed = heldFailed()) return *failed;
     }
   } catch (const OutOfDraws&) {
     return outOfDraws(running);

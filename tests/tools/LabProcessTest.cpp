@@ -225,16 +225,25 @@ TEST(LabProcess, HeldOutputPastItsBoundOrTheDisksEndsTheRunAtOnce) {
   struct Case {
     std::vector<std::string> args;
     rlim_t fileSizeLimit;
+    std::string line;
     std::string err;
   };
   const Case cases[] = {
       {{"replay", "--seed", "1", "--hold", "1"},
        RLIM_INFINITY,
+       "show",
        "more than 1 MiB of output to hold back until the script is read (--hold); a script in "
        "a file is read twice and holds nothing back\n"},
       {{"replay", "--seed", "1"},
        256 * 1024,
+       "show",
        "error: cannot hold the output back until the script is read: File too large\n"},
+      // Too long to run, each line is one message, and those are held as well.
+      {{"replay", "--seed", "1", "--hold", "1"},
+       RLIM_INFINITY,
+       std::string(65537, 's'),
+       "more than 1 MiB of output to hold back until the script is read (--hold); a script in "
+       "a file is read twice and holds nothing back\n"},
   };
   for (const Case& c : cases) {
     int ends[2];
@@ -245,7 +254,7 @@ TEST(LabProcess, HeldOutputPastItsBoundOrTheDisksEndsTheRunAtOnce) {
     close(ends[0]);
     close(null);
     ASSERT_EQ(write(ends[1], "start\n", 6), 6);
-    std::thread writer = EndlessWriter(ends[1], "show\n");
+    std::thread writer = EndlessWriter(ends[1], c.line + '\n');
     const Finished finished = WaitWithin(child, 60);
     writer.join();
     signal(SIGPIPE, previous);
