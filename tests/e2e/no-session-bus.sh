@@ -4,7 +4,8 @@
 # With no session bus at all (none named, none in the runtime folder), the program opens its
 # window without a word and closes with status 0, and no process it caused to start (a session
 # bus started on its behalf through the X display) is left running after it. The same when the
-# runtime folder's "bus" is no socket: a folder, a file, a link to a folder.
+# runtime folder's "bus" is not the user's own socket: a folder, a file, a link to a folder,
+# another user's socket.
 #   no-session-bus.sh KARUNEDORA KARU_SEND_CLOSE
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -79,3 +80,12 @@ rm "$work/bus"
 mkdir "$work/folder"
 ln -s "$work/folder" "$work/bus"
 run_without_bus "with a link to a folder as the bus"
+rm "$work/bus"
+# Another user's socket can be made only by root.
+if [ "$(id -u)" = 0 ]; then
+  python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$work/bus"
+  chown nobody "$work/bus"
+  run_without_bus "with another user's socket as the bus"
+else
+  echo "another user's socket as the bus: not tried, as only root can make one"
+fi
