@@ -22,6 +22,7 @@ int main() {
   // title garbled, so the characters are taken as UTF-8 whatever the environment says.
   std::setlocale(LC_ALL, "");
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") qputenv("LC_ALL", "C.UTF-8");
+  karu::qt::EndOnUnusableScale();
   karu::qt::ChoosePlatform();
   karu::qt::NoSessionBusAutolaunch();
 

@@ -13,6 +13,9 @@ namespace karu::storm {
 
 namespace {
 
+// Raised when a progress line cannot be written: nobody reads what the storm says any more.
+struct OutputLost {};
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -48,9 +51,18 @@ StormResult RunStorm(const StormOptions& options) {
         nextReport = stats.events + options.progressEvery;
         *options.out << "storm: " << stats.events << " events, " << stats.gamesCompleted
                      << " games completed, " << SecondsSince(start) << " s" << std::endl;
+        if (!*options.out) throw OutputLost{};
       });
     }
-    Drive(driver, result);
+    try {
+      Drive(driver, result);
+    } catch (const OutputLost&) {
+      // The rest of the run would be for nobody: it ends at the first write that failed.
+      result.outputLost = true;
+      result.stats = driver.Stats();
+      result.seconds = SecondsSince(start);
+      return result;
+    }
   }
   if (!result.ok) {
     result.shortestEvents = result.failingEvents;

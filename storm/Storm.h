@@ -69,6 +69,8 @@ struct StormOptions {
 
 struct StormResult {
   bool ok = true;
+  // A progress line could not be written, and the run ended there.
+  bool outputLost = false;
   StormStats stats;
   double seconds = 0;
   // On failure: the invariant, what was seen, and how to see it again. The events are those of

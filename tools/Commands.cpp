@@ -31,7 +31,7 @@ constexpr std::array kCommands = {
   then 2.
 )",
             RunChoose},
-    Command{"replay", "replay [--seed S]",
+    Command{"replay", "replay [--seed S] [--hold MIB]",
             R"(  Reads a game script from stdin and runs it against the window as it opens, with
   instant pauses. One command a line, words separated by single spaces; blank lines and lines
   starting with '#' are skipped:
@@ -46,7 +46,9 @@ constexpr std::array kCommands = {
   is left ends the run with "error: line N: out of draws" and status 3. Without draws lines the
   seeded source is used. A bad line gets "error: line N: ..." on stderr, is skipped, and the
   status is 2 at the end. A script that cannot be read twice (a pipe) has its output held back
-  from its first draw until the whole script is read, in a temporary file when it is long.
+  from its first draw until the whole script is read, in a temporary file ($TMPDIR, else /tmp)
+  when it is long: at most MIB mebibytes (default 1024). Past that, or when the temporary file
+  cannot be written, the run ends at once with one message and status 4.
 )",
             RunReplay},
     Command{"arena", "arena --black L --white L [--games N] [--items A,B,C] [--seed S] [--jobs J]",

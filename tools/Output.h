@@ -69,6 +69,8 @@ class HeldOutput : public std::streambuf {
   // value in Error(), when the temporary file failed.
   bool Release(std::ostream& out);
   int Error() const { return file_.Error(); }
+  // The bytes held so far, in memory and in the file.
+  std::uint64_t Size() const { return file_.Size() + static_cast<std::uint64_t>(pptr() - pbase()); }
 
  protected:
   int_type overflow(int_type c) override;

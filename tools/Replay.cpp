@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// replay [--seed S]: a game script run against the window as it opens, with instant pauses.
+// replay [--seed S] [--hold MIB]: a game script run against the window as it opens, with instant
+// pauses.
 //
 // A draws line anywhere in a script makes every draw of the run come from the draws lines, so
 // the source of the draws must be known before the first draw. A script that can be read twice
@@ -11,7 +12,7 @@
 // back (HeldOutput: in a temporary file when it is long) until the script's end shows that it
 // stands; a draws line after that first draw means the run ended there, out of draws, and the
 // held output is dropped. Both ways the output is the same as if the script had been read whole
-// first.
+// first. What is held is bounded (--hold): an endless script from a pipe would fill the disk.
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -146,6 +147,11 @@ std::optional<ReplayRandom::Source> ScanForDraws(LineReader& reader, int& error)
   return scripted ? ReplayRandom::Source::kScripted : ReplayRandom::Source::kSeeded;
 }
 
+// The most output held back by default, in MiB: far more than any game prints, well short of
+// filling a disk.
+constexpr std::uint64_t kDefaultHoldMib = 1024;
+constexpr std::uint64_t kMaxHoldMib = std::uint64_t{1} << 30;
+
 std::string KeepFailedMessage(int error) {
   return "error: cannot hold the output back until the script is read: " +
          std::string(std::strerror(error)) + '\n';
@@ -155,13 +161,19 @@ std::string KeepFailedMessage(int error) {
 
 int RunReplay(Arguments args, Io& io) {
   std::string error;
-  const std::optional<SplitArguments> split = Split(args, {"--seed"}, error);
+  const std::optional<SplitArguments> split = Split(args, {"--seed", "--hold"}, error);
   if (!split) return BadArguments(io, "replay", error);
   if (!split->positionals.empty()) {
     return BadArguments(io, "replay", "replay reads its script from standard input");
   }
   const std::optional<std::uint64_t> seed = SeedOption(*split);
   if (!seed) return BadArguments(io, "replay", "the seed must be a decimal number");
+  std::uint64_t holdMib = kDefaultHoldMib;
+  if (const auto hold = split->Option("--hold")) {
+    const auto value = ParseNumber<std::uint64_t>(*hold, 1, kMaxHoldMib);
+    if (!value) return BadArguments(io, "replay", "--hold takes a whole number of MiB from 1");
+    holdMib = *value;
+  }
 
   LineReader reader(io.in);
   int readError = 0;
@@ -187,6 +199,23 @@ int RunReplay(Arguments args, Io& io) {
     err = &heldErrStream;
   });
   HeadlessWindow game(random);
+  // What is held cannot be kept: the run ends at once, as nothing more it prints could stand.
+  auto heldFailed = [&]() -> std::optional<int> {
+    const int failed = heldOut.Error() != 0 ? heldOut.Error() : heldErr.Error();
+    if (failed != 0) {
+      io.out.flush();
+      io.err << KeepFailedMessage(failed);
+      return kIoError;
+    }
+    if (heldOut.Size() + heldErr.Size() > holdMib << 20) {
+      io.out.flush();
+      io.err << "error: line " << running << ": more than " << holdMib
+             << " MiB of output to hold back until the script is read (--hold); a script in a "
+                "file is read twice and holds nothing back\n";
+      return kIoError;
+    }
+    return std::nullopt;
+  };
   auto outOfDraws = [&io](std::uint64_t line) {
     io.out.flush();
     io.err << "error: line " << line << ": out of draws\n";
@@ -203,6 +232,8 @@ int RunReplay(Arguments args, Io& io) {
         io.err << "error: " << ReadErrorMessage(line.error) << '\n';
         return kIoError;
       }
+      // What the lines before this one held, bad lines' messages included.
+      if (const std::optional<int> failed = heldFailed()) return *failed;
       running = line.number;
       if (line.kind == InputLine::Kind::kTooLong) {
         *err << "error: line " << running << ": " << TooLongMessage(line.text) << '\n';

@@ -73,7 +73,10 @@ int RunStorm(Arguments args, Io& io) {
     if (!value) return BadArguments(io, "storm", "--progress takes a whole number");
     options.progressEvery = *value;
   }
-  return storm::RunStorm(options).ok ? kOk : kFault;
+  const storm::StormResult result = storm::RunStorm(options);
+  // The broken output is reported with the status of a failed write, as for any command.
+  if (result.outputLost) return kIoError;
+  return result.ok ? kOk : kFault;
 }
 
 }  // namespace karu::lab

@@ -10,10 +10,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "LabRun.h"
 
 namespace karu::lab::test {
 namespace {
@@ -48,8 +51,10 @@ std::string TempPath(const std::string& name) {
   return ::testing::TempDir() + "karu-lab-" + std::to_string(getpid()) + "-" + name;
 }
 
-// Starts the tool with stdin and stdout on the given descriptors; stderr goes to a pipe.
-Child Start(const std::vector<std::string>& args, int in, int out) {
+// Starts the tool with stdin and stdout on the given descriptors; stderr goes to a pipe. With a
+// file size limit, a write that would pass it fails as on a full disk (EFBIG).
+Child Start(const std::vector<std::string>& args, int in, int out,
+            rlim_t fileSizeLimit = RLIM_INFINITY) {
   int pipeEnds[2];
   if (pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
   std::vector<char*> argv;
@@ -64,6 +69,12 @@ Child Start(const std::vector<std::string>& args, int in, int out) {
     dup2(out, STDOUT_FILENO);
     dup2(pipeEnds[1], STDERR_FILENO);
     close(pipeEnds[0]);
+    if (fileSizeLimit != RLIM_INFINITY) {
+      const rlimit limit{fileSizeLimit, fileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      // The write fails with EFBIG instead of the signal's end.
+      signal(SIGXFSZ, SIG_IGN);
+    }
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -89,6 +100,36 @@ Finished Wait(const Child& child) {
     finished.peakKb = usage.ru_maxrss;
   }
   return finished;
+}
+
+// Waits for the tool to end by itself, for `seconds` at most; one still running then is killed
+// (status 128 + SIGKILL).
+Finished WaitWithin(const Child& child, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  siginfo_t info{};
+  while (std::chrono::steady_clock::now() < deadline) {
+    info.si_pid = 0;
+    if (waitid(P_PID, static_cast<id_t>(child.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid == child.pid) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (info.si_pid != child.pid) kill(child.pid, SIGKILL);
+  return Wait(child);
+}
+
+// Writes `text` over and over into the pipe's end until nobody reads it, then closes it.
+std::thread EndlessWriter(int fd, std::string text) {
+  return std::thread([fd, text = std::move(text)] {
+    std::string many;
+    while (many.size() < 65536) many += text;
+    for (;;) {
+      const ssize_t count = write(fd, many.data(), many.size());
+      if (count <= 0) break;
+    }
+    close(fd);
+  });
 }
 
 // Runs the tool to its end with stdin from `in` and stdout to `outPath`.
@@ -175,6 +216,69 @@ TEST(LabProcess, AScriptOfMillionsOfLinesRunsInBoundedMemoryFromAFileAndFromAPip
   EXPECT_TRUE(FileText(fromPipe) == shown);
   unlink(fromFile.c_str());
   unlink(fromPipe.c_str());
+}
+
+// An endless script from a pipe has its output held from its first draw on: the hold ends the
+// run at once, with one message and status 4, when it passes its bound and when the temporary
+// file cannot grow (a full disk; here a file size limit).
+TEST(LabProcess, HeldOutputPastItsBoundOrTheDisksEndsTheRunAtOnce) {
+  struct Case {
+    std::vector<std::string> args;
+    rlim_t fileSizeLimit;
+    std::string line;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"replay", "--seed", "1", "--hold", "1"},
+       RLIM_INFINITY,
+       "show",
+       "more than 1 MiB of output to hold back until the script is read (--hold); a script in "
+       "a file is read twice and holds nothing back\n"},
+      {{"replay", "--seed", "1"},
+       256 * 1024,
+       "show",
+       "error: cannot hold the output back until the script is read: File too large\n"},
+      // Too long to run, each line is one message, and those are held as well.
+      {{"replay", "--seed", "1", "--hold", "1"},
+       RLIM_INFINITY,
+       std::string(65537, 's'),
+       "more than 1 MiB of output to hold back until the script is read (--hold); a script in "
+       "a file is read twice and holds nothing back\n"},
+  };
+  for (const Case& c : cases) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const auto previous = signal(SIGPIPE, SIG_IGN);
+    const Child child = Start(c.args, ends[0], null, c.fileSizeLimit);
+    close(ends[0]);
+    close(null);
+    ASSERT_EQ(write(ends[1], "start\n", 6), 6);
+    std::thread writer = EndlessWriter(ends[1], c.line + '\n');
+    const Finished finished = WaitWithin(child, 60);
+    writer.join();
+    signal(SIGPIPE, previous);
+    EXPECT_EQ(finished.status, 4) << c.err << finished.err;
+    EXPECT_TRUE(finished.err.ends_with(c.err) && Lines(finished.err).size() == 1) << finished.err;
+  }
+}
+
+// With SIGPIPE ignored a progress line to a pipe that nobody reads fails with EPIPE: the storm
+// ends there, not a billion events later.
+TEST(LabProcess, AStormEndsAtItsFirstProgressLineThatCannotBeWritten) {
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  close(ends[0]);
+  const int null = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const auto previous = signal(SIGPIPE, SIG_IGN);
+  const Child child = Start(
+      {"storm", "--events", "1000000000", "--progress", "1000", "--seed", "1"}, null, ends[1]);
+  signal(SIGPIPE, previous);
+  close(null);
+  close(ends[1]);
+  const Finished finished = WaitWithin(child, 60);
+  EXPECT_EQ(finished.status, 4);
+  EXPECT_EQ(finished.err, "karunedora-lab: writing standard output: Broken pipe\n");
 }
 
 TEST(LabProcess, AnEndlessLineIsAnsweredAtOnceAndReadInBoundedMemory) {

@@ -3,16 +3,20 @@
 
 #include "ui/qt/Startup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +59,15 @@ std::string MissingDisplay() {
   return "neither DISPLAY nor WAYLAND_DISPLAY is set: start it from a graphical desktop session";
 }
 
+// Set by the first thread that ends the program.
+std::atomic<bool> ending{false};
+
 [[noreturn]] void EndWith(const std::string& line) {
+  // The toolkit's threads can find a broken connection at the same moment: the first one says
+  // so, once, and ends the program; any other waits here for that end.
+  if (ending.exchange(true)) {
+    for (;;) pause();
+  }
   std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
   std::fflush(stderr);
   // The toolkit is half made or its display is gone: no destructor may run against it.
@@ -88,6 +100,28 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
   Forward(type, context, text);
 }
 
+// The window's scale from the toolkit's variables: below this the toolkit's drawing works on
+// sizes that round to nothing (a style's arrow divides by zero at a font DPI of 5), above it the
+// window outgrows every screen and then what X11 and shared memory can carry.
+constexpr double kMinScale = 0.1;
+constexpr double kMaxScale = 16;
+// The font DPI at which the toolkit scales the window by 1.
+constexpr double kUnscaledDpi = 96;
+
+bool Usable(double scale) { return scale >= kMinScale && scale <= kMaxScale; }
+
+[[noreturn]] void EndUnusable(const std::string& setting) {
+  EndWith(setting + " leaves no usable window (the toolkit's scale must be from 0.1 to 16), so " +
+          "the game does not start");
+}
+
+// A scale factor as the toolkit reads it; empty for a text it ignores.
+std::optional<double> ScaleFactor(const QString& text) {
+  bool ok = false;
+  const double factor = text.toDouble(&ok);
+  return ok ? std::optional<double>(factor) : std::nullopt;
+}
+
 // A message about a window system that could not be opened, from the toolkit's attempt to open
 // it or to load its plugin.
 bool AboutPlatformTried(const HeldMessage& message) {
@@ -99,13 +133,56 @@ bool AboutPlatformTried(const HeldMessage& message) {
 
 void NoSessionBusAutolaunch() {
   if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
-  // Where the library looks before it starts a bus: a session's own bus is found there.
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("bus")))) {
+  // Where the library looks before it starts a bus: a session's own bus is the user's own
+  // socket there. Anything else at that place (a folder, a file, a link, another user's
+  // socket) would make the library start a bus, which outlives the game.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  struct stat bus {};
+  if (!runtime.isEmpty() && lstat((runtime + "/bus").constData(), &bus) == 0 &&
+      S_ISSOCK(bus.st_mode) && bus.st_uid == geteuid()) {
     return;
   }
   // An address of no transport: every connection to the session bus fails at once, quietly.
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
+void EndOnUnusableScale() {
+  std::vector<std::string> settings;
+  double scale = 1;
+  const QString factorText = qEnvironmentVariable("QT_SCALE_FACTOR");
+  if (const std::optional<double> factor = ScaleFactor(factorText)) {
+    const std::string setting = "QT_SCALE_FACTOR=" + factorText.toStdString();
+    if (!Usable(*factor)) EndUnusable(setting);
+    settings.push_back(setting);
+    scale *= *factor;
+  }
+  // "2;1.5" or "HDMI-1=2;DP-1=1.5": the window may open on any of the screens.
+  const QString screensText = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+  double largest = 1;
+  for (const QString& part : screensText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const std::optional<double> factor = ScaleFactor(part.section(QLatin1Char('='), -1));
+    // The toolkit passes over a screen's factor of 0 or less, or not a number.
+    if (!factor || !(*factor > 0)) continue;
+    if (!Usable(*factor)) EndUnusable("QT_SCREEN_SCALE_FACTORS=" + screensText.toStdString());
+    largest = std::max(largest, *factor);
+  }
+  if (largest != 1) settings.push_back("QT_SCREEN_SCALE_FACTORS=" + screensText.toStdString());
+  scale *= largest;
+  // The toolkit takes a font DPI of 0 or less, or a text that is no number, as none given.
+  bool dpiRead = false;
+  const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI", &dpiRead);
+  if (dpiRead && dpi > 0) {
+    const std::string setting = "QT_FONT_DPI=" + Variable("QT_FONT_DPI");
+    if (!Usable(dpi / kUnscaledDpi)) EndUnusable(setting);
+    settings.push_back(setting);
+    scale *= dpi / kUnscaledDpi;
+  }
+  if (!Usable(scale)) {
+    std::string together;
+    for (const std::string& setting : settings)
+      together += (together.empty() ? "" : " with ") + setting;
+    EndUnusable(together);
+  }
 }
 
 void ChoosePlatform() {

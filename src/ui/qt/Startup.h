@@ -14,6 +14,12 @@ void ChoosePlatform();
 // display (an "autolaunch"), which outlives it. The game then goes without a session bus.
 void NoSessionBusAutolaunch();
 
+// A scale or font DPI set for the toolkit (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS,
+// QT_FONT_DPI) that leaves no usable window, alone or together (zero, not a number, absurdly
+// small or large), ends the program with one line naming it and status 1 before the toolkit
+// starts: it would crash in its drawing or run with no window to show.
+void EndOnUnusableScale();
+
 // Holds the toolkit's messages while the application object is being made. When no window
 // system can be opened there, one line says so and the program ends with status 1 instead of
 // the toolkit's abort. Afterwards a display connection that breaks ends the program with one
