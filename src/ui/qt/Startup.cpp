@@ -101,8 +101,8 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& te
 }
 
 // The window's scale from the toolkit's variables: below this the toolkit's drawing works on
-// sizes that round to nothing (a style's arrow divides by zero at a font DPI of 5), above it the
-// window outgrows every screen and then what X11 and shared memory can carry.
+// sizes that round to nothing, above it the window outgrows every screen and then what X11 and
+// shared memory can carry.
 constexpr double kMinScale = 0.1;
 constexpr double kMaxScale = 16;
 // The font DPI at which the toolkit scales the window by 1.
