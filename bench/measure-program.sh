@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program figures of カルネドラ as a player meets them, measured on an X server side by side
-# with the floor: a bare Qt 6 Widgets window of the same size with one Japanese label
-# (karu_bare_window, bench/BareWindow.cpp). Each launch runs in a private session bus of its own,
+# with the floor: a bare Qt 6 Widgets window of the same size with one Japanese label, which
+# this script builds as a Release program (Qt is the window's alone in the project's sources, so
+# the floor stands here rather than in bench/). Each launch runs in a private session bus of its own,
 # and is measured from the program's exec:
 #   - time to the first frame: until the window's first frame shows on the X server. A watcher
 #     (karu_window_watcher, bench/WindowWatcher.cpp) follows the program's window from its map
@@ -45,7 +46,7 @@
 #
 # usage: bench/measure-program.sh [PROGRAM] [--runs N] [--games N] [--lab PATH]
 #                                 [--baseline PROGRAM] [--bus plain|a11y|both] [--raw DIR]
-#                                 [--display :N] [--watcher PATH] [--floor PATH]
+#                                 [--display :N] [--watcher PATH]
 #   PROGRAM     the game (default: build/default/bin/karunedora; a Release build gives the
 #               figures that count: cmake --preset play)
 #   --runs      launches of each program in each way (default 9)
@@ -59,7 +60,6 @@
 #   --display   the X display to measure on (default: a private Xvfb started for the run)
 #   --watcher   karu_window_watcher (default: beside PROGRAM, else build/default/bin; the play
 #               preset builds no bench programs)
-#   --floor     karu_bare_window (default: beside the watcher)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -72,7 +72,6 @@ buses=both
 raw=
 display=
 watcher=
-floor=
 
 die() {
   echo "measure-program: $*" >&2
@@ -89,7 +88,6 @@ while (($#)); do
     --raw) raw=${2:?--raw needs a folder}; shift 2 ;;
     --display) display=${2:?--display needs a display such as :1}; shift 2 ;;
     --watcher) watcher=${2:?--watcher needs a path}; shift 2 ;;
-    --floor) floor=${2:?--floor needs a path}; shift 2 ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     -*) die "unknown option $1" ;;
     *) program=$1; shift ;;
@@ -115,15 +113,13 @@ lab=${lab:-$(dirname "$program")/karunedora-lab}
 if ((games > 0)); then
   [[ -x $lab ]] || die "no engine tool at $lab (build karunedora-lab, or pass --lab)"
 fi
-build_bench="cmake --preset default && cmake --build --preset default --target karu_window_watcher karu_bare_window"
 if [[ -z $watcher ]]; then
   watcher=$(dirname "$program")/karu_window_watcher
   [[ -x $watcher ]] || watcher=$root/build/default/bin/karu_window_watcher
 fi
-[[ -x $watcher ]] || die "no window watcher at $watcher: build it with '$build_bench', or pass --watcher"
-floor=${floor:-$(dirname "$watcher")/karu_bare_window}
-[[ -x $floor ]] || die "no floor program at $floor: build it with '$build_bench', or pass --floor"
-tools=(xdotool import convert dbus-run-session dbus-send)
+[[ -x $watcher ]] || die "no window watcher at $watcher: build it with 'cmake --preset default &&" \
+  "cmake --build --preset default --target karu_window_watcher', or pass --watcher"
+tools=(xdotool import convert cmake dbus-run-session dbus-send)
 [[ -n $display ]] || tools+=(Xvfb)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || die "$tool is missing: run scripts/setup.sh"
@@ -132,6 +128,45 @@ done
 # The end-to-end tests' own display start, launch, clicks and board reading; it cleans up at exit.
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_ACCESSIBILITY QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 source "$root/tests/e2e/lib.sh"
+
+# --- the floor -------------------------------------------------------------------------------
+mkdir -p "$work/floor"
+cat >"$work/floor/main.cpp" <<'SOURCE'
+#include <QApplication>
+#include <QColor>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.setWindowTitle("floor");
+  window.setFixedSize(559, 414);
+  // The game's orange and black text, by which the watcher knows the first frame.
+  QPalette palette = window.palette();
+  palette.setColor(QPalette::Window, QColor(255, 128, 0));
+  palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+  window.setPalette(palette);
+  window.setAutoFillBackground(true);
+  QLabel label(QString::fromUtf8("カルネドラ"), &window);
+  label.move(16, 16);
+  window.show();
+  return app.exec();
+}
+SOURCE
+cat >"$work/floor/CMakeLists.txt" <<'SOURCE'
+cmake_minimum_required(VERSION 3.16)
+project(floor LANGUAGES CXX)
+set(CMAKE_CXX_STANDARD 17)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_executable(floor main.cpp)
+target_link_libraries(floor PRIVATE Qt6::Widgets)
+SOURCE
+echo "building the floor program..." >&2
+cmake -S "$work/floor" -B "$work/floor/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/floor/build" >/dev/null
+floor=$work/floor/build/floor
 
 # Runs inside the launch's session bus, as the process that becomes the program: it starts the
 # accessibility bus when asked, notes its own CPU time and the time, then becomes the program,
