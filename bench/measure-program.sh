@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Whole-program figures of カルネドラ, measured under a virtual X server side by side with the
-# floor: a bare Qt 6 Widgets window with one Japanese label, which this script builds as a
-# Release program. Each launch runs in a private session bus of its own, and is measured:
-#   - time from the program's start (its exec) until its window is mapped, as a watcher on the
-#     X server sees the map happen, so that what follows the map is not counted to the start,
-#   - start-up CPU: user plus system time of all its threads until the window is mapped, and
-#     until it has settled 1 s later (the first frame and whatever start-up left for later),
-#   - page faults until the window is mapped,
-#   - shared libraries mapped, and peak memory (VmHWM), after start-up and an idle spell,
+# Whole-program figures of カルネドラ as a player meets them, measured on an X server side by side
+# with the floor: a bare Qt 6 Widgets window of the same size with one Japanese label, which
+# this script builds as a Release program (Qt is the window's alone in the project's sources, so
+# the floor stands here rather than in bench/). Each launch runs in a private session bus of its own,
+# and is measured from the program's exec:
+#   - time to the first frame: until the window's first frame shows on the X server. A watcher
+#     (karu_window_watcher, bench/WindowWatcher.cpp) follows the program's window from its map
+#     and reads pixels back from the server (GetImage) every half millisecond until the frame is
+#     there: for the game the form's orange at (4, 4) and the dark green of square 11 at
+#     (22, 22); for the floor its orange at (4, 4) and a pixel of its label's black text (within
+#     0x30 of black, antialiased) in the rectangle (16, 16, 100 × 30). Qt composes a window's
+#     frame in its backing store and hands it to the server whole, so these pixels show when the
+#     whole frame does; nothing but the window's own drawing puts these colours there,
+#   - CPU to the first frame: user plus system time of all the program's threads (their
+#     schedstat) at that moment,
+#   - PSS and private memory (Private_Clean plus Private_Dirty) from /proc/PID/smaps_rollup,
+#     1 s after the first frame: what the program adds to the computer's memory once it is up.
+#     Pages of a library or font file count as private while no other process maps them, so
+#     both fall while other Qt programs run: the private dirty pages (the heap, written data)
+#     are shown too, as they hold whatever else runs,
+#   - peak memory (VmHWM) after that and an idle spell,
 #   - CPU time while idle for 5 s, as a share of one core,
+#   - the time until the window is mapped, as the watcher sees the map: a figure of the map
+#     alone, which says nothing of what the window shows,
 # and, for the game only, the CPU across a whole game against the computer with the real pauses.
 #
 # The launches interleave, after one unmeasured warm-up launch of each program: every run
 # starts each program once, in an order that turns from run to run, so that the load of a busy
-# machine falls on all of them alike. Each figure is printed as the median of the runs; a ratio
-# is the median of each run's own ratio against the floor.
+# machine falls on all of them alike. Each figure is printed as the median of the runs and their
+# range (lowest-highest); a ratio is the median (and range) of each run's own ratio against the
+# floor launched in the same run.
 #
 # With the accessibility bus (the default measures both ways), the program's session bus starts
 # the desktop's accessibility bus and its registry before the program is started, and the
@@ -26,8 +41,12 @@
 # from the window's pixels, lets `karunedora-lab choose 1` pick one of white's legal squares and
 # clicks it, until neither side can move. The computer plays black at the window's default level.
 #
+# On a display of one's own (--display), the windows must stay uncovered while they start: the
+# server reads back what is on the screen. The screen must be 24-bit true colour.
+#
 # usage: bench/measure-program.sh [PROGRAM] [--runs N] [--games N] [--lab PATH]
-#                                 [--baseline PROGRAM] [--bus plain|a11y|both]
+#                                 [--baseline PROGRAM] [--bus plain|a11y|both] [--raw DIR]
+#                                 [--display :N] [--watcher PATH]
 #   PROGRAM     the game (default: build/default/bin/karunedora; a Release build gives the
 #               figures that count: cmake --preset play)
 #   --runs      launches of each program in each way (default 9)
@@ -35,7 +54,12 @@
 #   --lab       the engine tool that picks the person's moves (default: beside PROGRAM)
 #   --baseline  another build of the game, measured in the same runs (e.g. the one before a change)
 #   --bus       without the accessibility bus, with it, or both (default both)
-#   --raw DIR   keeps each launch's figures there, one file for each program and way
+#   --raw DIR   keeps each launch's figures there, one file for each program and way, a line for
+#               each run: "frame_ms cpu_frame_ms pss_kib private_kib dirty_kib peak_kib
+#               idle_percent map_ms"
+#   --display   the X display to measure on (default: a private Xvfb started for the run)
+#   --watcher   karu_window_watcher (default: beside PROGRAM, else build/default/bin; the play
+#               preset builds no bench programs)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -46,6 +70,8 @@ games=1
 lab=
 buses=both
 raw=
+display=
+watcher=
 
 die() {
   echo "measure-program: $*" >&2
@@ -60,6 +86,8 @@ while (($#)); do
     --baseline) baseline=${2:?--baseline needs a path}; shift 2 ;;
     --bus) buses=${2:?--bus needs plain, a11y or both}; shift 2 ;;
     --raw) raw=${2:?--raw needs a folder}; shift 2 ;;
+    --display) display=${2:?--display needs a display such as :1}; shift 2 ;;
+    --watcher) watcher=${2:?--watcher needs a path}; shift 2 ;;
     -h | --help) sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     -*) die "unknown option $1" ;;
     *) program=$1; shift ;;
@@ -73,6 +101,8 @@ case $buses in
   both) modes=(plain a11y) ;;
   *) die "--bus must be plain, a11y or both" ;;
 esac
+[[ -z $display || $display =~ ^[A-Za-z0-9.:_/-]*:[0-9]+(\.[0-9]+)?$ ]] ||
+  die "--display takes an X display such as :1"
 program=$(realpath "$program" 2>/dev/null) || die "no program at the given path"
 [[ -x $program ]] || die "$program is not an executable (build the karunedora target first)"
 if [[ -n $baseline ]]; then
@@ -83,7 +113,15 @@ lab=${lab:-$(dirname "$program")/karunedora-lab}
 if ((games > 0)); then
   [[ -x $lab ]] || die "no engine tool at $lab (build karunedora-lab, or pass --lab)"
 fi
-for tool in Xvfb xdotool import convert cmake dbus-run-session dbus-send; do
+if [[ -z $watcher ]]; then
+  watcher=$(dirname "$program")/karu_window_watcher
+  [[ -x $watcher ]] || watcher=$root/build/default/bin/karu_window_watcher
+fi
+[[ -x $watcher ]] || die "no window watcher at $watcher: build it with 'cmake --preset default &&" \
+  "cmake --build --preset default --target karu_window_watcher', or pass --watcher"
+tools=(xdotool import convert cmake dbus-run-session dbus-send)
+[[ -n $display ]] || tools+=(Xvfb)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || die "$tool is missing: run scripts/setup.sh"
 done
 
@@ -93,8 +131,9 @@ source "$root/tests/e2e/lib.sh"
 
 # --- the floor -------------------------------------------------------------------------------
 mkdir -p "$work/floor"
-cat >"$work/floor/main.cpp" <<'EOF'
+cat >"$work/floor/main.cpp" <<'SOURCE'
 #include <QApplication>
+#include <QColor>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -104,9 +143,10 @@ int main(int argc, char** argv) {
   QWidget window;
   window.setWindowTitle("floor");
   window.setFixedSize(559, 414);
-  // The game's orange, by which a launch knows the first frame is painted.
+  // The game's orange and black text, by which the watcher knows the first frame.
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, QColor(255, 128, 0));
+  palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
   window.setPalette(palette);
   window.setAutoFillBackground(true);
   QLabel label(QString::fromUtf8("カルネドラ"), &window);
@@ -114,131 +154,24 @@ int main(int argc, char** argv) {
   window.show();
   return app.exec();
 }
-EOF
-# Sees a program's window mapped the moment the X server maps it, and notes then the time, the
-# CPU time of all the program's threads and its page faults, so that what the program does
-# after its window is mapped is not counted to it. It watches the root window for maps of
-# top-level windows and takes the first whose _NET_WM_PID is the process named in PID_FILE.
-#   map-watch PID_FILE OUT_FILE: prints "ready" once it watches; writes "time_ns cpu_ns faults".
-cat >"$work/floor/map-watch.cpp" <<'EOF'
-#include <xcb/xcb.h>
-
-#include <chrono>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <dirent.h>
-#include <fstream>
-#include <string>
-
-namespace {
-
-long long NowNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
-long long CpuNs(long pid) {
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  long long total = 0;
-  if (DIR* dir = opendir(tasks.c_str())) {
-    while (dirent* task = readdir(dir)) {
-      if (task->d_name[0] == '.') continue;
-      std::ifstream stat(tasks + "/" + task->d_name + "/schedstat");
-      long long ns = 0;
-      if (stat >> ns) total += ns;
-    }
-    closedir(dir);
-  }
-  return total;
-}
-
-long long Faults(long pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  const std::size_t end = line.rfind(')');
-  if (end == std::string::npos) return 0;
-  // Fields after the name: state (3), ... minflt (10), cminflt (11), majflt (12).
-  long long field[10] = {};
-  char state = 0;
-  std::sscanf(line.c_str() + end + 2, "%c %lld %lld %lld %lld %lld %lld %lld %lld %lld", &state,
-              &field[0], &field[1], &field[2], &field[3], &field[4], &field[5], &field[6],
-              &field[7], &field[8]);
-  return field[6] + field[8];
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  const xcb_atom_t atom = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
-  std::free(reply);
-  return atom;
-}
-
-long WindowPid(xcb_connection_t* c, xcb_window_t window, xcb_atom_t pidAtom) {
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      c, xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-  long pid = -1;
-  if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 4) {
-    pid = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-  }
-  std::free(reply);
-  return pid;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) return 2;
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(c)) return 2;
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
-  const xcb_atom_t pidAtom = Atom(c, "_NET_WM_PID");
-  std::printf("ready\n");
-  std::fflush(stdout);
-  long pid = -1;
-  while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
-    const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-    const xcb_window_t window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
-    std::free(event);
-    if (!mapped) continue;
-    const long long at = NowNs();
-    if (pid < 0) std::ifstream(argv[1]) >> pid;
-    if (pid <= 0 || WindowPid(c, window, pidAtom) != pid) continue;
-    const long long cpu = CpuNs(pid);
-    const long long faults = Faults(pid);
-    std::ofstream(argv[2]) << at << ' ' << cpu << ' ' << faults << '\n';
-    return 0;
-  }
-  return 1;
-}
-EOF
-cat >"$work/floor/CMakeLists.txt" <<'EOF'
+SOURCE
+cat >"$work/floor/CMakeLists.txt" <<'SOURCE'
 cmake_minimum_required(VERSION 3.16)
 project(floor LANGUAGES CXX)
 set(CMAKE_CXX_STANDARD 17)
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_executable(floor main.cpp)
 target_link_libraries(floor PRIVATE Qt6::Widgets)
-find_package(X11 REQUIRED)
-add_executable(map-watch map-watch.cpp)
-target_link_libraries(map-watch PRIVATE X11::xcb)
-EOF
+SOURCE
 echo "building the floor program..." >&2
 cmake -S "$work/floor" -B "$work/floor/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/floor/build" >/dev/null
 floor=$work/floor/build/floor
-map_watch=$work/floor/build/map-watch
 
 # Runs inside the launch's session bus, as the process that becomes the program: it starts the
-# accessibility bus when asked, notes its own CPU time, page faults and the time, then becomes
-# the program, so that what the program costs is counted from its exec on.
-cat >"$work/become" <<'EOF'
+# accessibility bus when asked, notes its own CPU time and the time, then becomes the program,
+# so that what the program costs is counted from its exec on.
+cat >"$work/become" <<'SCRIPT'
 #!/bin/sh
 set -eu
 if [ "$1" = a11y ]; then
@@ -251,23 +184,29 @@ if [ "$1" = a11y ]; then
 fi
 shift
 read -r ns _ </proc/$$/schedstat
-read -r stat </proc/$$/stat
-echo "$(date +%s%N) $ns $(echo "$stat" | awk '{ print $10 + $12 }')" >"$XDG_RUNTIME_DIR/became"
+echo "$(date +%s%N) $ns" >"$XDG_RUNTIME_DIR/became"
 exec "$@"
-EOF
+SCRIPT
 chmod +x "$work/become"
 
 # --- the X server ----------------------------------------------------------------------------
-start_x
+if [[ -n $display ]]; then
+  export DISPLAY=$display
+  xdotool getdisplaygeometry >/dev/null 2>&1 || die "cannot open the display $display"
+else
+  start_x
+fi
 
 now_ns() { date +%s%N; }
 
 # CPU time of all the process's threads, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { print t + 0 }'; }
-# Minor plus major page faults of the process.
-faults() { awk '{ sub(/^.*\) /, ""); print $8 + $10 }' "/proc/$1/stat"; }
-peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
-libraries() { awk '$6 ~ /\.so/ { print $6 }' "/proc/$1/maps" | sort -u | wc -l; }
+peak_kib() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+# "pss private private_dirty" in KiB, from the kernel's sums over all the process's mappings.
+pss_private_kib() {
+  awk '/^Pss:/ { p = $2 } /^Private_Clean:/ { c = $2 } /^Private_Dirty:/ { d = $2 }
+    END { print p + 0, c + d, d + 0 }' "/proc/$1/smaps_rollup"
+}
 
 # Percent of one core: nanoseconds of CPU over nanoseconds of wall time.
 share() { awk -v c="$1" -v w="$2" 'BEGIN { printf "%.2f", 100 * c / w }'; }
@@ -277,41 +216,47 @@ ms() { awk -v n="$1" 'BEGIN { printf "%.1f", n / 1000000 }'; }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# One launch: start-up until mapped, 1 s to settle, 5 s idle. Appends to the file given
-# "mapped_ms cpu_mapped_ms cpu_settled_ms faults peak_kb libraries idle_percent".
+# The pixels by which the watcher knows each program's first frame (see the top of this file).
+probes() {
+  if [[ $1 == "$floor" ]]; then
+    echo 4,4,FF8000 16,16,100,30,000000~30
+  else
+    echo 4,4,FF8000 22,22,008000
+  fi
+}
+
+# One launch: start-up until the first frame, 1 s to settle, memory, 5 s idle. Appends to the
+# file given "frame_ms cpu_frame_ms pss_kib private_kib dirty_kib peak_kib idle_percent map_ms".
 #   measure_launch plain|a11y PROGRAM FILE
 measure_launch() {
-  rm -f "$work/became" "$work/pid" "$work/mapped"
+  rm -f "$work/became" "$work/pid" "$work/shown"
   # The watcher takes the program's pid from the file start_program writes it to.
-  coproc watch { exec "$map_watch" "$work/pid" "$work/mapped"; }
+  coproc watch { exec "$watcher" "$work/pid" "$work/shown" $(probes "$2"); }
   local ready watch_pid=$watch_PID
-  read -r ready <&"${watch[0]}" || fail "the map watcher did not start"
+  read -r ready <&"${watch[0]}" || fail "the window watcher did not start"
   start_program "$work/become" "$1" "$2"
-  local deadline=$(($(now_ns) + 60000000000)) mapped_at cpu_mapped faults_mapped
-  until [ -s "$work/mapped" ]; do
+  local deadline=$(($(now_ns) + 60000000000))
+  until [ -s "$work/shown" ]; do
     if [ "$(now_ns)" -gt "$deadline" ] || [ -s "$work/status" ]; then
       kill "$watch_pid" 2>/dev/null || true
-      fail "no window appeared; program output: $(cat "$work/game.log")"
+      fail "no first frame of $2 was seen; its output: $(cat "$work/game.log")"
     fi
     sleep 0.002
   done
   wait "$watch_pid" 2>/dev/null || true
-  read -r mapped_at cpu_mapped faults_mapped <"$work/mapped"
-  window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1)
-  local became_at became_cpu became_faults
-  read -r became_at became_cpu became_faults <"$work/became"
-  wait_for "the first frame" 10000 first_frame_painted
+  local mapped_at cpu_mapped shown_at cpu_shown became_at became_cpu
+  read -r mapped_at cpu_mapped shown_at cpu_shown <"$work/shown"
+  read -r became_at became_cpu <"$work/became"
   sleep 1
-  local cpu_settled
-  cpu_settled=$(cpu_ns "$game_pid")
+  local memory
+  memory=$(pss_private_kib "$game_pid")
   local c0 t0 idle
   c0=$(cpu_ns "$game_pid")
   t0=$(now_ns)
   sleep 5
   idle=$(share $(($(cpu_ns "$game_pid") - c0)) $(($(now_ns) - t0)))
-  echo "$(ms $((mapped_at - became_at))) $(ms $((cpu_mapped - became_cpu)))" \
-    "$(ms $((cpu_settled - became_cpu))) $((faults_mapped - became_faults))" \
-    "$(peak_kb "$game_pid") $(libraries "$game_pid") $idle" >>"$3"
+  echo "$(ms $((shown_at - became_at))) $(ms $((cpu_shown - became_cpu))) $memory" \
+    "$(peak_kib "$game_pid") $idle $(ms $((mapped_at - became_at)))" >>"$3"
   end_program
 }
 
@@ -416,43 +361,64 @@ for game in $(seq "$games"); do
   measure_game
 done
 
-column_median() { awk -v c="$1" '{ print $c }' "$2" | median; }
-# The median of each run's own ratio of a column: the file given against the floor's.
-ratio_median() {
-  paste -d' ' <(awk -v c="$1" '{ print $c }' "$2") <(awk -v c="$1" '{ print $c }' "$3") |
-    awk '{ print ($2 > 0 ? $1 / $2 : 0) }' | median | awk '{ printf "%.2f", $1 }'
+# "median (lowest-highest)" of the numbers on standard input, each divided by the divisor and
+# printed with the format.
+summary() {
+  sort -g | awk -v d="$1" -v f="$2" '{ v[NR] = $1 / d }
+    END {
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf f " (" f "-" f ")", m, v[1], v[NR]
+    }'
+}
+column_of() { awk -v c="$1" '{ print $c }' "$2"; }
+# Each run's own ratio of a column: the file given against the floor's, line by line.
+ratios() {
+  paste -d' ' <(column_of "$1" "$2") <(column_of "$1" "$3") | awk '{ print ($2 > 0 ? $1 / $2 : 0) }'
 }
 
-rows=("window mapped (ms)" "start-up CPU to mapped (ms)" "CPU to settled, +1 s (ms)"
-  "page faults to mapped" "peak memory (MiB)" "libraries mapped" "idle CPU, 5 s (% of a core)")
+# Rows: title, column of the launch files, divisor to the unit shown, format, whether a ratio
+# says anything (an idle share of nearly nothing against nearly nothing does not).
+rows=(
+  "first frame (ms)|1|1|%.1f|yes"
+  "CPU to the first frame (ms)|2|1|%.1f|yes"
+  "PSS after start-up (MiB)|3|1024|%.1f|yes"
+  "private memory (MiB)|4|1024|%.1f|yes"
+  "  of it private dirty (MiB)|5|1024|%.1f|yes"
+  "peak memory, VmHWM (MiB)|6|1024|%.1f|yes"
+  "idle CPU, 5 s (% of a core)|7|1|%.2f|no"
+  "window mapped (ms, map only)|8|1|%.1f|yes"
+)
+cell=24
 for mode in "${modes[@]}"; do
   echo
   if [[ $mode == a11y ]]; then
-    echo "with the accessibility bus: medians of $runs runs (karunedora: $program)"
+    echo "with the accessibility bus: median (lowest-highest) of $runs runs (karunedora: $program)"
   else
-    echo "without the accessibility bus: medians of $runs runs (karunedora: $program)"
+    echo "without the accessibility bus: median (lowest-highest) of $runs runs (karunedora: $program)"
   fi
   header=$(printf '%-30s' "")
-  for name in "${names[@]}"; do header+=$(printf ' %11s' "$name"); done
-  for name in "${names[@]::count-1}"; do header+=$(printf ' %11s' "$name/floor"); done
+  for name in "${names[@]}"; do header+=$(printf " %${cell}s" "$name"); done
+  for name in "${names[@]::count-1}"; do header+=$(printf " %${cell}s" "$name/floor"); done
   echo "$header"
-  for column in 1 2 3 4 5 6 7; do
-    line=$(printf '%-30s' "${rows[$((column - 1))]}")
+  for row in "${rows[@]}"; do
+    IFS='|' read -r title column divisor format ratio <<<"$row"
+    line=$(printf '%-30s' "$title")
     for name in "${names[@]}"; do
-      value=$(column_median "$column" "$work/$mode.$name")
-      ((column == 5)) && value=$(awk -v k="$value" 'BEGIN { printf "%.1f", k / 1024 }')
-      line+=$(printf ' %11s' "$value")
+      line+=$(printf " %${cell}s" "$(column_of "$column" "$work/$mode.$name" | summary "$divisor" "$format")")
     done
-    if ((column < 7)); then
-      for name in "${names[@]::count-1}"; do
-        line+=$(printf ' %11s' "$(ratio_median "$column" "$work/$mode.$name" "$work/$mode.floor")")
-      done
-    fi
+    for name in "${names[@]::count-1}"; do
+      if [[ $ratio == yes ]]; then
+        line+=$(printf " %${cell}s" \
+          "$(ratios "$column" "$work/$mode.$name" "$work/$mode.floor" | summary 1 %.2f)")
+      else
+        line+=$(printf " %${cell}s" "-")
+      fi
+    done
     echo "$line"
   done
 done
 if ((games > 0)); then
   echo
   printf '%-30s %11s   (median of %d, %s ms each)\n' "game CPU (% of a core)" \
-    "$(column_median 1 "$work/game")" "$games" "$(column_median 2 "$work/game")"
+    "$(column_of 1 "$work/game" | median)" "$games" "$(column_of 2 "$work/game" | median)"
 fi
