@@ -25,7 +25,8 @@
 #   - CPU time while idle for 5 s, as a share of one core,
 #   - the time until the window is mapped, as the watcher sees the map: a figure of the map
 #     alone, which says nothing of what the window shows,
-# and, for the game only, the CPU across a whole game against the computer with the real pauses.
+# and, for the game only, the CPU across a whole game against the computer with the real pauses
+# (with the accessibility bus, while a client listens to its every event: bench/listening-client.py).
 #
 # The launches interleave, after one unmeasured warm-up launch of each program: every run
 # starts each program once, in an order that turns from run to run, so that the load of a busy
@@ -174,7 +175,7 @@ floor=$work/floor/build/floor
 cat >"$work/become" <<'SCRIPT'
 #!/bin/sh
 set -eu
-if [ "$1" = a11y ]; then
+if [ "$1" != plain ]; then
   address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress)
   address=$(echo $address)
@@ -182,12 +183,21 @@ if [ "$1" = a11y ]; then
     /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping >/dev/null
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fi
+# A client listening to every event, as a screen reader does; it ends with the program.
+if [ "$1" = listen ]; then
+  "$LISTENER" >"$XDG_RUNTIME_DIR/listener.log" 2>&1 &
+  for _ in $(seq 200); do
+    grep -qs listening "$XDG_RUNTIME_DIR/listener.log" && break
+    sleep 0.05
+  done
+fi
 shift
 read -r ns _ </proc/$$/schedstat
 echo "$(date +%s%N) $ns" >"$XDG_RUNTIME_DIR/became"
 exec "$@"
 SCRIPT
 chmod +x "$work/become"
+export LISTENER=$root/bench/listening-client.py
 
 # --- the X server ----------------------------------------------------------------------------
 if [[ -n $display ]]; then
@@ -286,9 +296,13 @@ settled_board() {
 
 opening=...........................XO......OX...........................
 
-# Appends the CPU share across one game; the person plays white.
+# Appends the CPU share across one game to the mode's file; the person plays white. With the
+# accessibility bus, a client listens to the window's every event throughout.
+#   measure_game plain|a11y
 measure_game() {
-  launch "$program"
+  local way=plain
+  [[ $1 == a11y ]] && way=listen
+  launch "$work/become" "$way" "$program"
   sleep 1
   local board
   board=$(read_board)
@@ -312,8 +326,8 @@ measure_game() {
   done
   local wall=$(($(now_ns) - t0))
   local cpu=$(($(cpu_ns "$game_pid") - c0))
-  echo "$(share "$cpu" "$wall") $((wall / 1000000))" >>"$work/game"
-  echo "  game: $(share "$cpu" "$wall")% of a core over $((wall / 1000000)) ms" >&2
+  echo "$(share "$cpu" "$wall") $((wall / 1000000))" >>"$work/game.$1"
+  echo "  game, $1: $(share "$cpu" "$wall")% of a core over $((wall / 1000000)) ms" >&2
   click "${cmd_end[@]}"
   wait_exit 2000 || end_program
 }
@@ -355,10 +369,12 @@ if [[ -n $raw ]]; then
   done
 fi
 
-: >"$work/game"
-for game in $(seq "$games"); do
-  echo "game $game of $games..." >&2
-  measure_game
+for mode in "${modes[@]}"; do
+  : >"$work/game.$mode"
+  for game in $(seq "$games"); do
+    echo "game $game of $games, $mode..." >&2
+    measure_game "$mode"
+  done
 done
 
 # "median (lowest-highest)" of the numbers on standard input, each divided by the divisor and
@@ -419,6 +435,11 @@ for mode in "${modes[@]}"; do
 done
 if ((games > 0)); then
   echo
-  printf '%-30s %11s   (median of %d, %s ms each)\n' "game CPU (% of a core)" \
-    "$(column_of 1 "$work/game" | median)" "$games" "$(column_of 2 "$work/game" | median)"
+  for mode in "${modes[@]}"; do
+    title="game CPU (% of a core)"
+    [[ $mode == a11y ]] && title="game CPU, listening client"
+    printf '%-30s %11s   (median of %d, %s ms each)\n' "$title" \
+      "$(column_of 1 "$work/game.$mode" | median)" "$games" \
+      "$(column_of 2 "$work/game.$mode" | median)"
+  done
 fi
