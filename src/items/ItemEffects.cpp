@@ -63,26 +63,9 @@ void ReverseAttack(LiveBoard& board) {
   }
 }
 
-void ApplyItem(int kind, LiveBoard& board, RandomSource& random, Side side, int played) {
-  switch (kind) {
-    case kCorner:
-      CornerAttack(board, random, side);
-      break;
-    case kSquare:
-      SquareAttack(board, side, played);
-      break;
-    case kMulti:
-      MultiAttack(board, side, played);
-      break;
-    case kCross:
-      CrossAttack(board, side, played);
-      break;
-    case kReverse:
-      ReverseAttack(board);
-      break;
-    default:
-      break;
-  }
+void ApplyItem(ItemKind kind, LiveBoard& board, RandomSource& random, Side side, int played) {
+  const Effect effect = EntryOf(kind).effect;
+  if (effect != nullptr) effect(board, random, side, played);
 }
 
 }  // namespace karu::items

@@ -13,6 +13,7 @@
 
 #include "board/Controls.h"
 #include "board/Texts.h"
+#include "items/ItemKinds.h"
 #include "ui/InputClock.h"
 #include "ui/Module1.h"
 #include "ui/UserInput.h"
@@ -85,6 +86,9 @@ class Form1 : public Controls {
   void UserSelectCboCPU(int index) { Take(MakeInput(UserInput::Kind::kCboCPU, index)); }
   void UserSelectCboItem(int item, int index) {
     Take(MakeInput(UserInput::Kind::kCboItem, item, index));
+  }
+  void UserSelectCboItem(int item, items::ItemKind kind) {
+    UserSelectCboItem(item, items::Index(kind));
   }
 
   // The window is behind its input (true) or has caught up (false); what waited runs then, or

@@ -130,11 +130,11 @@ TEST(InputDuringPauses, AClickMadeWhileAPauseBlocksIsDropped) {
     Form1& form = game.form;
     if (c.computer > 0) {
       form.UserSelectOptCPU(c.computer - 1);
-      for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::kNone);
+      for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::ItemKind::kNone);
     } else {
       form.UserSelectOptAite(1);
       // A corner for the item: a stone more, on a square nobody plays here.
-      for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::kCorner);
+      for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::ItemKind::kCorner);
     }
     game.pump.clickInSleep = c.clickInSleep;
     form.UserClickStart();
@@ -163,7 +163,7 @@ TEST(InputDuringPauses, ALegalClickQueuedBehindARefusedOneIsPlayed) {
     SCOPED_TRACE(computer ? "against the computer" : "two persons");
     PersonGame game;
     Form1& form = game.form;
-    for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::kNone);
+    for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::ItemKind::kNone);
     if (computer) {
       form.UserSelectOptCPU(1);
     } else {

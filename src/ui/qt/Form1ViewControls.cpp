@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "board/Texts.h"
+#include "com/Levels.h"
+#include "items/ItemKinds.h"
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/DropDownList.h"
 #include "ui/qt/Form1View.h"
@@ -228,7 +230,8 @@ void Form1View::BuildSettings() {
   fraCom_->setAutoFillBackground(true);
   SetColour(fraCom_, QPalette::Window, kFormBack);
 
-  cboCPU_ = MakeList(fraCom_, "cboCPU", text::kLevels, 5, layout::kCboCPU);
+  static constexpr auto kLevelTexts = LevelListTexts();
+  cboCPU_ = MakeList(fraCom_, "cboCPU", kLevelTexts.data(), kLevelCount, layout::kCboCPU);
   // Any change of the list's index counts, whoever made it (the pop-up, the wheel, an
   // assistive tool); the window's own redraw finds the form already agreeing.
   connect(cboCPU_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -258,8 +261,9 @@ void Form1View::BuildSettings() {
     // Sized to its text at the first exposure (ShowSizedTexts).
     itemCaptions_[static_cast<std::size_t>(i)] = label;
 
-    cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), text::kItemKinds, 7,
-                           layout::kCboItem[i]);
+    static constexpr auto kItemTexts = items::ListTexts();
+    cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), kItemTexts.data(),
+                           items::kItemKindCount, layout::kCboItem[i]);
     // The caption names its list to assistive tools.
     label->setBuddy(cboItem_[i]);
     connect(cboItem_[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
