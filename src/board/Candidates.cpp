@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <cassert>
+
 #include "board/MoveClasses.h"
 #include "board/Rules.h"
 
 namespace karu {
 
 void Rules::AddCandidate() {
-  const int moveClass = MoveClassOf(state_.intPos);
-  if (moveClass == kNoClass) return;
-  std::string& list = state_.strCand[moveClass];
+  assert(IsSquare(state_.intPos));
+  const MoveClass moveClass = MoveClassOf(state_.intPos);
+  if (moveClass == MoveClass::kNoClass) return;
+  std::string& list = state_.strCand[Index(moveClass)];
   list.push_back(static_cast<char>('0' + state_.intPos / 10));
   list.push_back(static_cast<char>('0' + state_.intPos % 10));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "items/ItemKinds.h"
@@ -64,6 +65,7 @@ void ReverseAttack(LiveBoard& board) {
 }
 
 void ApplyItem(ItemKind kind, LiveBoard& board, RandomSource& random, Side side, int played) {
+  assert(IsSquare(played) && IsSide(side));
   const Effect effect = EntryOf(kind).effect;
   if (effect != nullptr) effect(board, random, side, played);
 }
