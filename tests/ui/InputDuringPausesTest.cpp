@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <string>
@@ -292,6 +293,27 @@ TEST(InputDuringPauses, HeldInputIsKeptShortAndEndsAsItWouldHaveRun) {
   game.form.UserClose();
   EXPECT_TRUE(game.form.IsUnloaded());
   EXPECT_EQ(game.form.Module().pauses.PausesBegun(), 0U);
+}
+
+// Of the choices that wait, one undoes only an earlier choice of the same control: the same item
+// list, not another. Each list keeps its own last choice.
+TEST(InputDuringPauses, WaitingChoicesAreMergedPerList) {
+  using items::ItemKind;
+  PersonGame game;
+  game.form.HoldInput(true);
+  game.form.UserSelectCboItem(1, ItemKind::kCross);
+  game.form.UserSelectCboItem(1, ItemKind::kReverse);
+  game.form.UserSelectCboItem(2, ItemKind::kCross);
+  game.form.UserSelectCboItem(3, ItemKind::kNone);
+  game.form.UserSelectCboItem(3, ItemKind::kMulti);
+  game.form.UserSelectCboCPU(0);
+  game.form.UserSelectCboCPU(4);
+  EXPECT_EQ(game.form.State().cboItem, (std::array<int, 3>{1, 2, 3})) << "nothing ran yet";
+  game.form.HoldInput(false);
+  EXPECT_EQ(game.form.State().cboItem,
+            (std::array<int, 3>{items::Index(ItemKind::kReverse), items::Index(ItemKind::kCross),
+                                items::Index(ItemKind::kMulti)}));
+  EXPECT_EQ(game.form.State().cboCPU, 4);
 }
 
 }  // namespace
