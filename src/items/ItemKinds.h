@@ -72,17 +72,18 @@ inline constexpr std::array kItemKinds = {
 
 inline constexpr int kItemKindCount = static_cast<int>(kItemKinds.size());
 
-// The table is indexed by kind, every effect has its message, and ランダム has something to draw.
+// The table is indexed by kind, none draws nothing, and ランダム has something to draw: a kind it
+// draws shows a message. (That a message goes with an effect is checked by a test: a function
+// pointer is no constant expression under the sanitizers.)
 constexpr bool TableWellFormed() {
   int drawn = 0;
   for (std::size_t i = 0; i < kItemKinds.size(); ++i) {
     const ItemKindEntry& entry = kItemKinds[i];
     if (static_cast<std::size_t>(entry.kind) != i || entry.listText == nullptr) return false;
-    if ((entry.effect == nullptr) != (entry.message == nullptr)) return false;
-    if (entry.drawn && entry.effect == nullptr) return false;
+    if (entry.drawn && entry.message == nullptr) return false;
     drawn += entry.drawn ? 1 : 0;
   }
-  return drawn > 0 && kItemKinds[0].effect == nullptr;
+  return drawn > 0 && kItemKinds[0].message == nullptr && !kItemKinds[0].drawn;
 }
 static_assert(TableWellFormed());
 
