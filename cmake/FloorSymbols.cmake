@@ -18,9 +18,15 @@ function(game_symbols archive mode out)
   foreach(line IN LISTS lines)
     # posix format: NAME TYPE [VALUE [SIZE]], padded with spaces; the demangled name may hold
     # spaces itself, the type is the single letter standing alone after it.
+    # A size of one hex letter reads like a type letter, so the longest form is tried first.
     string(STRIP "${line}" line)
-    if(line MATCHES "^(.*) ([A-Za-z])( [0-9a-f]+)?( [0-9a-f]+)?$")
+    set(name)
+    if(line MATCHES "^(.*) [A-Za-z] [0-9a-f]+ [0-9a-f]+$")
       set(name "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^(.*) [A-Za-z]( [0-9a-f]+)?$")
+      set(name "${CMAKE_MATCH_1}")
+    endif()
+    if(name)
       if(name MATCHES "^((vtable|typeinfo|typeinfo name|VTT|guard variable) for )?karu::")
         list(APPEND symbols "${name}")
       endif()
