@@ -24,8 +24,6 @@
 namespace karu::test {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 struct Placed {
   const char* name;
   const char* container;

@@ -279,7 +279,7 @@ void Form1View::BuildBoard() {
   // Created row by row, so each square lies over the overlapping edge of the one before.
   for (int n : kAllSquares) {
     auto* square = new SquareLabel(
-        this, [this, n] { SquarePressed(n); }, [this, n] { SquareClicked(n); });
+        this, [this] { SquarePressed(); }, [this, n] { SquareClicked(n); });
     square->setObjectName(IndexedName("lblMasu", n));
     square->setGeometry(ToRect(layout::Masu(n)));
     square->setFont(stoneFont);
