@@ -10,6 +10,7 @@
 #include "Storm.h"
 #include "StormDriver.h"
 #include "board/Texts.h"
+#include "com/Levels.h"
 #include "items/ItemKinds.h"
 
 namespace karu::storm {
@@ -57,7 +58,8 @@ TEST(Storm, ShortStormsBreakNoInvariant) {
     // A handler inside a pause, and never deeper.
     EXPECT_EQ(s.deepestHandlers, 2);
     EXPECT_EQ(s.deepestPauses, 1);
-    for (int level = 1; level <= 5; ++level) EXPECT_GT(s.choicesByLevel[level], 100u) << level;
+    for (int level = 1; level <= kLevelCount; ++level)
+      EXPECT_GT(s.choicesByLevel[level], 100u) << level;
   }
 }
 
