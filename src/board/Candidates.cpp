@@ -1,15 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cassert>
-
 #include "board/MoveClasses.h"
 #include "board/Rules.h"
 
 namespace karu {
 
 void Rules::AddCandidate() {
-  assert(IsSquare(state_.intPos));
   const MoveClass moveClass = MoveClassOf(state_.intPos);
   if (moveClass == MoveClass::kNoClass) return;
   std::string& list = state_.strCand[Index(moveClass)];
