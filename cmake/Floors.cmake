@@ -14,8 +14,15 @@
 #   linked whole and alone with the floors beneath into a program of its own (TARGET_link_check),
 #   names every call upward or sideways as an undefined reference with its file and line, and the
 #   linker's error handler names the rule.
+# - No include names a header relative to the including file (RelativeIncludes.cmake).
 
 set(KARU_FLOOR_RULE ${CMAKE_CURRENT_LIST_DIR}/FloorRule.sh)
+# The one include no include folder can stop, a name relative to the including file, stops the
+# build before any floor compiles.
+add_custom_target(karu_relative_includes ALL
+                  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR}
+                          -P ${CMAKE_CURRENT_LIST_DIR}/RelativeIncludes.cmake
+                  VERBATIM)
 set(KARU_FLOOR_MAIN ${CMAKE_BINARY_DIR}/floors/link-check.cpp)
 file(WRITE ${KARU_FLOOR_MAIN} "int main() { return 0; }\n")
 
@@ -55,6 +62,7 @@ function(karu_floor target folder)
   endforeach()
 
   add_library(${target} STATIC ${FLOOR_SOURCES})
+  add_dependencies(${target} karu_relative_includes)
   target_include_directories(${target} PUBLIC ${root})
   target_include_directories(${target} PRIVATE AFTER ${blocked})
   target_link_libraries(${target} PUBLIC karu_warnings ${FLOOR_BENEATH})

@@ -41,6 +41,9 @@ class ItemSquares {
 void PlantedSidewaysByHand(ItemSquares& items) { items.FireItem(); }
 }  // namespace karu
 ]=])
+set(relative_include [=[
+#include "../items/ItemKinds.h"
+]=])
 # What the build must say: the rule, and for a call the linker's file and line.
 set(included "floor rule: src/[a-z]+ includes only the headers of [a-z, ]+. ")
 set(called "floor rule: a floor calls only its own code and that of the floors beneath it. ")
@@ -48,6 +51,7 @@ set(plants
     "karu_board|src/board/GameResult.cpp|${included}com/Computer.h|upward_call"
     "karu_items|src/items/FireItem.cpp|${included}com/Computer.h|sideways_call"
     "karu_board|src/board/TurnChange.cpp|${included}ui/Form1.h|angle_include"
+    "karu_board|src/board/Position.cpp|include rule: src/board/Position.cpp includes .\\.\\./items/ItemKinds.h|relative_include"
     "karu_board|src/board/GameResult.cpp|${called}karu::Computer::ComLevel5.*GameResult.cpp:[0-9]+: undefined|upward_by_hand"
     "karu_com|src/com/ComputerTurn.cpp|${called}karu::ItemSquares::FireItem.*ComputerTurn.cpp:[0-9]+: undefined|sideways_by_hand")
 

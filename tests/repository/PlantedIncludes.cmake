@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plants one relative include at a time into a copy of the tree and expects the include check to
 # reject it, naming the rule and the file: the check holds only if it can fail.
-#   cmake -DROOT=source-tree -DWORK=scratch-folder -DCHECK=RelativeIncludes.cmake -P PlantedIncludes.cmake
+#   cmake -DROOT=source-tree -DWORK=scratch-folder -DCHECK=cmake/RelativeIncludes.cmake \
+#         -P PlantedIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Each plant: the file it goes into, then the line.
