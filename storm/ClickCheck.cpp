@@ -3,8 +3,11 @@
 
 #include "ClickCheck.h"
 
+#include <optional>
+
 #include "Failure.h"
 #include "board/Texts.h"
+#include "items/ItemKinds.h"
 
 namespace karu::storm {
 
@@ -14,10 +17,11 @@ namespace {
 // effect, whose corner is drawn at random, the board must match one of the four.
 bool EffectMatches(int kind, const ClickRecord& record, const Position& plain,
                    const Position& after) {
+  using items::ItemKind;
   const int mover = record.turn;
   Position expected = plain;
-  switch (kind) {
-    case 1: {
+  switch (items::KindAt(kind).value_or(ItemKind::kNone)) {
+    case ItemKind::kCorner: {
       int changed = 0;
       for (int n : kAllSquares) {
         if (after[n] == plain[n]) continue;
@@ -26,24 +30,29 @@ bool EffectMatches(int kind, const ClickRecord& record, const Position& plain,
       }
       return changed <= 1;
     }
-    case 2:
-    case 3:
-    case 4: {
+    case ItemKind::kSquare:
+    case ItemKind::kMulti:
+    case ItemKind::kCross: {
       const std::array<bool, 100> area = ItemArea(kind, record.n);
       for (int n : kAllSquares) {
         if (area[n] && expected[n] != Stone::kEmpty) expected.Set(n, StoneOf(AsSide(mover)));
       }
       break;
     }
-    case 5:
+    case ItemKind::kReverse:
       for (int n : kAllSquares) {
         if (expected[n] != Stone::kEmpty) {
           expected.Set(n, StoneOf(Opponent(SideOf(expected[n]))));
         }
       }
       break;
-    default:
+    case ItemKind::kNone:
+    case ItemKind::kRandom:
       break;
+    default:
+      // A kind added to the table after these has no reference here yet: the invariants that
+      // hold for every move still check its click, the board's change goes unchecked.
+      return true;
   }
   return after == expected;
 }
@@ -53,9 +62,10 @@ int FiringKind(const ClickRecord& record) {
   for (int item = 1; item <= 3; ++item) {
     if (record.items[item] != record.n) continue;
     const int listed = record.kinds[item - 1];
-    if (listed == 0) return 0;
-    if (listed == 6) {
-      if (record.shownKind < 1 || record.shownKind > 5) {
+    if (listed == items::Index(items::ItemKind::kNone)) return listed;
+    if (listed == items::Index(items::ItemKind::kRandom)) {
+      const std::optional<items::ItemKind> shown = items::KindAt(record.shownKind);
+      if (!shown || !items::EntryOf(*shown).drawn) {
         Fail(check::kEffect, "the random item on " + std::to_string(record.n) + " named no kind");
       }
       return record.shownKind;

@@ -4,6 +4,8 @@
 #include "EventSource.h"
 
 #include "ReferenceRules.h"
+#include "com/Levels.h"
+#include "items/ItemKinds.h"
 
 namespace karu::storm {
 
@@ -44,11 +46,11 @@ StormEvent EventGenerator::Setting() {
     event.a = static_cast<std::int16_t>(Below(2));
   } else if (which < 6) {
     event.kind = EventKind::kCboCPU;
-    event.a = static_cast<std::int16_t>(Below(5));
+    event.a = static_cast<std::int16_t>(Below(kLevelCount));
   } else {
     event.kind = EventKind::kCboItem;
     event.a = static_cast<std::int16_t>(Below(3) + 1);
-    event.b = static_cast<std::int16_t>(Below(7));
+    event.b = static_cast<std::int16_t>(Below(items::kItemKindCount));
   }
   return event;
 }

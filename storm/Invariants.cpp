@@ -7,6 +7,8 @@
 
 #include "Failure.h"
 #include "board/Texts.h"
+#include "com/Levels.h"
+#include "items/ItemKinds.h"
 
 namespace karu::storm {
 
@@ -103,8 +105,9 @@ void CheckAlways(const Form1& form) {
   if (m.intTurn < 0 || m.intTurn > 2) Fail(check::kTurn, "intTurn " + std::to_string(m.intTurn));
 
   const Form1Controls& c = form.State();
-  if (c.optAite[0] == c.optAite[1] || c.optCPU[0] == c.optCPU[1] || c.cboCPU < 0 || c.cboCPU > 4 ||
-      std::any_of(c.cboItem.begin(), c.cboItem.end(), [](int k) { return k < 0 || k > 6; })) {
+  if (c.optAite[0] == c.optAite[1] || c.optCPU[0] == c.optCPU[1] || !IsLevelIndex(c.cboCPU) ||
+      std::any_of(c.cboItem.begin(), c.cboItem.end(),
+                  [](int k) { return !items::IsItemKindIndex(k); })) {
     Fail(check::kSettings, "a setting out of its range");
   }
   if (c.fraComVisible == c.optAite[1]) {

@@ -106,9 +106,10 @@ void WriteCounts(std::ostream& out, const StormStats& s) {
       << " games started by a start clicked inside a pause, " << s.backlogs
       << " backlogs of buttons queued in a pause, " << s.madeWhileBlocked
       << " events made while the game was blocked; handlers nested " << s.deepestHandlers
-      << " and pauses " << s.deepestPauses << " deep at most; computer choices by level "
-      << s.choicesByLevel[1] << "/" << s.choicesByLevel[2] << "/" << s.choicesByLevel[3] << "/"
-      << s.choicesByLevel[4] << "/" << s.choicesByLevel[5];
+      << " and pauses " << s.deepestPauses << " deep at most; computer choices by level ";
+  for (std::size_t level = 1; level < s.choicesByLevel.size(); ++level) {
+    out << (level > 1 ? "/" : "") << s.choicesByLevel[level];
+  }
 }
 
 void Report(std::ostream& out, const StormOptions& options, const StormResult& result) {

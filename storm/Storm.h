@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "StormEvent.h"
+#include "com/Levels.h"
 #include "ui/Form1.h"
 
 namespace karu::storm {
@@ -27,7 +28,7 @@ struct StormStats {
   std::uint64_t itemEffects = 0;
   std::uint64_t pumpCalls = 0;
   // Computer choices by level 1..5 (index 0 unused).
-  std::array<std::uint64_t, 6> choicesByLevel{};
+  std::array<std::uint64_t, kLevelCount + 1> choicesByLevel{};
   // Retries and ends delivered during the computer's opening pause, the pause before a computer
   // move, and an item effect's pauses.
   std::uint64_t interruptedOpenings = 0;

@@ -8,6 +8,8 @@
 
 #include "Failure.h"
 #include "board/Texts.h"
+#include "com/Levels.h"
+#include "items/ItemKinds.h"
 
 namespace karu::storm {
 
@@ -48,10 +50,12 @@ const char* EventName(EventKind kind) {
 }
 
 int ShownItemKind(const LiveBoard& board) {
-  for (int kind = 1; kind <= 5; ++kind) {
-    if (board.MessageText() == text::kItemMessages[kind]) return kind;
+  for (const items::ItemKindEntry& entry : items::kItemKinds) {
+    if (entry.message != nullptr && board.MessageText() == entry.message) {
+      return items::Index(entry.kind);
+    }
   }
-  return 0;
+  return items::Index(items::ItemKind::kNone);
 }
 }  // namespace
 
@@ -261,7 +265,7 @@ void StormDriver::EnterClick(std::int16_t n) {
     // Every move of the computer but its opening is the choice of the level selected.
     if (parent.isClick) {
       const int level = form.State().cboCPU + 1;
-      if (level < 1 || level > 5) {
+      if (!IsLevel(level)) {
         Fail(check::kComputer, "a choice by level " + std::to_string(level));
       }
       ++stats_.choicesByLevel[level];

@@ -15,6 +15,7 @@
 #include "ArenaGame.h"
 #include "Arguments.h"
 #include "Command.h"
+#include "Ranges.h"
 
 namespace karu::lab {
 
@@ -68,7 +69,7 @@ std::optional<std::array<int, 3>> ParseItems(std::string_view text) {
   for (int i = 0; i < 3; ++i) {
     const std::size_t comma = text.find(',');
     if ((i < 2) == (comma == std::string_view::npos)) return std::nullopt;
-    const std::optional<int> kind = ParseNumber(text.substr(0, comma), 0, 6);
+    const std::optional<int> kind = ParseNumber(text.substr(0, comma), 0, kTopItemKind);
     if (!kind) return std::nullopt;
     items[i] = *kind;
     text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
@@ -92,9 +93,9 @@ std::optional<ArenaOptions> ParseArenaOptions(Arguments args, Io& io, int& statu
   const std::optional<std::string_view> black = split->Option("--black");
   const std::optional<std::string_view> white = split->Option("--white");
   if (!black || !white) return bad("arena needs --black and --white");
-  const std::optional<int> blackLevel = ParseNumber(*black, 1, 5);
-  const std::optional<int> whiteLevel = ParseNumber(*white, 1, 5);
-  if (!blackLevel || !whiteLevel) return bad("a level is a number from 1 to 5");
+  const std::optional<int> blackLevel = ParseNumber(*black, 1, kTopLevel);
+  const std::optional<int> whiteLevel = ParseNumber(*white, 1, kTopLevel);
+  if (!blackLevel || !whiteLevel) return bad("a level is a number from " + LevelSpan(" to "));
   options.setup.blackLevel = *blackLevel;
   options.setup.whiteLevel = *whiteLevel;
 
@@ -105,7 +106,8 @@ std::optional<ArenaOptions> ParseArenaOptions(Arguments args, Io& io, int& statu
   }
   if (const auto items = split->Option("--items")) {
     const auto parsed = ParseItems(*items);
-    if (!parsed) return bad("--items is three kind list indices 0-6, as A,B,C");
+    if (!parsed)
+      return bad("--items is three kind list indices " + ItemKindSpan("-") + ", as A,B,C");
     options.setup.items = *parsed;
   }
   const std::optional<std::uint64_t> seed = SeedOption(*split);
@@ -136,7 +138,7 @@ void WriteReport(std::ostream& out, const ArenaOptions& options, const Tally& ta
       << std::fixed << std::setprecision(2)
       << "mean black count: " << static_cast<double>(tally.blackStones) / games << '\n'
       << "mean white count: " << static_cast<double>(tally.whiteStones) / games << '\n';
-  for (int level = 1; level <= 5; ++level) {
+  for (int level = 1; level <= kTopLevel; ++level) {
     if (level != setup.blackLevel && level != setup.whiteLevel) continue;
     const TimeHistogram& times = tally.times.byLevel[level];
     out << "level " << level << " choices: " << times.Count() << '\n';

@@ -67,12 +67,12 @@ int StonesOnBoard(const LiveBoard& board) {
 }  // namespace
 
 void ChoiceTimes::Add(int level, std::chrono::nanoseconds took) {
-  if (level < 1 || level > 5) return;
+  if (!IsLevel(level)) return;
   byLevel[level].Add(took);
 }
 
 void ChoiceTimes::Merge(const ChoiceTimes& other) {
-  for (int level = 1; level <= 5; ++level) byLevel[level].Merge(other.byLevel[level]);
+  for (int level = 1; level <= kLevelCount; ++level) byLevel[level].Merge(other.byLevel[level]);
 }
 
 std::uint64_t GameSeed(std::uint64_t seed, std::uint64_t index) {

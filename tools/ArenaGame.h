@@ -10,6 +10,7 @@
 #include <string>
 
 #include "TimeHistogram.h"
+#include "com/Levels.h"
 
 namespace karu::lab {
 
@@ -23,7 +24,7 @@ struct ArenaSetup {
 
 // How long each choice took, by level 1..5.
 struct ChoiceTimes {
-  std::array<TimeHistogram, 6> byLevel;
+  std::array<TimeHistogram, kLevelCount + 1> byLevel;
 
   void Add(int level, std::chrono::nanoseconds took);
   void Merge(const ChoiceTimes& other);

@@ -9,6 +9,7 @@
 #include "Command.h"
 #include "Input.h"
 #include "PositionLine.h"
+#include "Ranges.h"
 #include "board/Position.h"
 #include "ui/HeadlessWindow.h"
 
@@ -19,8 +20,8 @@ int RunChoose(Arguments args, Io& io) {
   const std::optional<SplitArguments> split = Split(args, {"--seed"}, error);
   if (!split) return BadArguments(io, "choose", error);
   if (split->positionals.size() != 1) return BadArguments(io, "choose", "choose takes one level");
-  const std::optional<int> level = ParseNumber(split->positionals[0], 1, 5);
-  if (!level) return BadArguments(io, "choose", "the level must be 1 to 5");
+  const std::optional<int> level = ParseNumber(split->positionals[0], 1, kTopLevel);
+  if (!level) return BadArguments(io, "choose", "the level must be " + LevelSpan(" to "));
   const std::optional<std::uint64_t> seed = SeedOption(*split);
   if (!seed) return BadArguments(io, "choose", "the seed must be a decimal number");
 
@@ -47,7 +48,7 @@ int RunChoose(Arguments args, Io& io) {
     // Nothing of the previous position carries over into this one.
     static_cast<GameState&>(m) = GameState{};
     SetUpTurn(m.rules, position->position, position->side);
-    if (m.intTurn != Code(position->side) || m.intPass != 0) {
+    if (m.intTurn != Code(position->side)) {
       io.out << "pass\n";
     } else {
       m.com.RunLevel(*level - 1);

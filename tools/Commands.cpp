@@ -6,10 +6,13 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "Command.h"
 #include "Excerpt.h"
 #include "Input.h"
+#include "Ranges.h"
 
 namespace karu::lab {
 
@@ -25,7 +28,7 @@ constexpr std::array kCommands = {
     Command{"choose", "choose LEVEL [--seed S]",
             R"(  Reads positions from stdin, one a line: 64 characters for squares 11 to 88 row by
   row ('.' empty, 'X' black, 'O' white), a space, and the side to move (1 or 2). Prints the
-  square the computer chooses at LEVEL (1-5; levels 3-5 fall back to level 2), or "pass" when
+  square the computer chooses at LEVEL ({levels}; levels {fall-backs} fall back to level 2), or "pass" when
   the side has no legal square: one line per position. One seeded random source serves the
   whole input. A bad line gets "error: line N: ..." on stderr and no answer; the status is
   then 2.
@@ -36,7 +39,7 @@ constexpr std::array kCommands = {
   instant pauses. One command a line, words separated by single spaces; blank lines and lines
   starting with '#' are skipped:
     set opponent com|2p        set side black|white   (the computer's side)
-    set level N   (1-5)        set items A B C        (kind list indices 0-6)
+    set level N   ({levels})        set items A B C        (kind list indices {kinds})
     draws R1 R2 ...            values in [0, 1) for a scripted random source
     start   retry   click N    the buttons and a square click (N 11-88)
     show                       prints the window: 8 board lines, "counts B W",
@@ -54,7 +57,7 @@ constexpr std::array kCommands = {
     Command{"arena", "arena --black L --white L [--games N] [--items A,B,C] [--seed S] [--jobs J]",
             R"(  Plays N games (default 1000) of level L against level L through the game's own
   flow with instant pauses: the computer of the flow plays black, the tool plays white's
-  choices through the square click. Items are kind list indices 0-6 (default 1,2,3). Games are
+  choices through the square click. Items are kind list indices {kinds} (default 1,2,3). Games are
   shared among J threads (default: the machine's cores); each game's random source is seeded
   from S and the game's number only, so the results do not depend on J. A progress line goes
   to stderr when it is a terminal. Prints one "key: value" line each:
@@ -81,6 +84,22 @@ constexpr std::array kCommands = {
             RunStorm},
 };
 
+// The description with the ranges the tables give in place of {levels}, {fall-backs} and {kinds}.
+std::string WithRanges(std::string_view description) {
+  const std::array<std::pair<std::string_view, std::string>, 3> ranges = {
+      std::pair<std::string_view, std::string>{"{levels}", LevelSpan("-")},
+      {"{fall-backs}", FallBackSpan()},
+      {"{kinds}", ItemKindSpan("-")}};
+  std::string text(description);
+  for (const auto& [token, range] : ranges) {
+    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at)) {
+      text.replace(at, token.size(), range);
+      at += range.size();
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
 std::span<const Command> Commands() { return kCommands; }
@@ -101,7 +120,7 @@ void WriteUsage(std::ostream& out) {
          "or input, 3 a script ran out of draws, 4 the input could not be read, the output\n"
          "could not be written or held back (with a message on stderr).\n\n";
   for (const Command& command : kCommands) {
-    out << "karunedora-lab " << command.synopsis << '\n' << command.description << '\n';
+    out << "karunedora-lab " << command.synopsis << '\n' << WithRanges(command.description) << '\n';
   }
   out << "karunedora-lab help\n  Prints this text.\n";
 }

@@ -11,6 +11,7 @@
 
 #include "Arguments.h"
 #include "Excerpt.h"
+#include "Ranges.h"
 #include "board/Squares.h"
 
 namespace karu::lab {
@@ -72,15 +73,15 @@ ScriptLine ParseSet(const std::vector<std::string_view>& words) {
     return Error("the side is black or white");
   }
   if (what == "level" && words.size() == 3) {
-    const std::optional<int> level = ParseNumber(words[2], 1, 5);
-    if (!level) return Error("the level is a number from 1 to 5");
+    const std::optional<int> level = ParseNumber(words[2], 1, kTopLevel);
+    if (!level) return Error("the level is a number from " + LevelSpan(" to "));
     return Line(Kind::kLevel, {*level - 1});
   }
   if (what == "items" && words.size() == 5) {
     std::array<int, 3> kinds{};
     for (int i = 0; i < 3; ++i) {
-      const std::optional<int> kind = ParseNumber(words[2 + i], 0, 6);
-      if (!kind) return Error("an item kind is a list index from 0 to 6");
+      const std::optional<int> kind = ParseNumber(words[2 + i], 0, kTopItemKind);
+      if (!kind) return Error("an item kind is a list index from " + ItemKindSpan(" to "));
       kinds[i] = *kind;
     }
     return Line(Kind::kItems, kinds);

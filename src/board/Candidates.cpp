@@ -7,9 +7,9 @@
 namespace karu {
 
 void Rules::AddCandidate() {
-  const int moveClass = MoveClassOf(state_.intPos);
-  if (moveClass == kNoClass) return;
-  std::string& list = state_.strCand[moveClass];
+  const MoveClass moveClass = MoveClassOf(state_.intPos);
+  if (moveClass == MoveClass::kNoClass) return;
+  std::string& list = state_.strCand[Index(moveClass)];
   list.push_back(static_cast<char>('0' + state_.intPos / 10));
   list.push_back(static_cast<char>('0' + state_.intPos % 10));
 }

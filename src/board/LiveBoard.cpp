@@ -3,6 +3,7 @@
 
 #include "board/LiveBoard.h"
 
+#include <cassert>
 #include <charconv>
 
 #include "board/Texts.h"
@@ -37,21 +38,22 @@ LiveBoard& LiveBoard::operator=(const LiveBoard& other) {
 }
 
 std::string_view LiveBoard::Caption(int n) const {
-  return cells_[n].stone ? text::kStone : text::kNoStone;
+  return At(n).stone ? text::kStone : text::kNoStone;
 }
 
 void LiveBoard::SetStone(int n, Side side) {
-  cells_[n] = {true, SideColour(side)};
+  assert(IsSide(side));
+  At(n) = {true, SideColour(side)};
   if (observer_ != nullptr) observer_->SquareChanged(n);
 }
 
 void LiveBoard::SetTextColour(int n, Colour colour) {
-  cells_[n].colour = colour;
+  At(n).colour = colour;
   if (observer_ != nullptr) observer_->SquareChanged(n);
 }
 
 void LiveBoard::Empty(int n) {
-  cells_[n].stone = false;
+  At(n).stone = false;
   if (observer_ != nullptr) observer_->SquareChanged(n);
 }
 
@@ -63,6 +65,7 @@ int LiveBoard::ReadCount(Side side) const {
 }
 
 void LiveBoard::WriteCount(Side side, int value) {
+  assert(IsSide(side));
   (side == kBlack ? lblKuro_ : lblSiro_) = std::to_string(value);
   if (observer_ != nullptr) observer_->CountsChanged();
 }

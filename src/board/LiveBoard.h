@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,15 +36,17 @@ class LiveBoard {
 
   void SetObserver(BoardObserver* observer) { observer_ = observer; }
 
+  // Every square argument is a square (IsSquare) and every side a side (IsSide): asserted where
+  // NDEBUG is not defined, as in the sanitizer build; the other builds leave the checks out.
   // Caption first: an empty square reads empty whatever its colour.
   Stone Read(int n) const {
-    const Cell& cell = cells_[n];
+    const Cell& cell = At(n);
     if (!cell.stone) return Stone::kEmpty;
     return StoneOf(SideOfColour(cell.colour));
   }
-  bool HasStone(int n) const { return cells_[n].stone; }
+  bool HasStone(int n) const { return At(n).stone; }
   std::string_view Caption(int n) const;
-  Colour TextColour(int n) const { return cells_[n].colour; }
+  Colour TextColour(int n) const { return At(n).colour; }
 
   void SetStone(int n, Side side);
   // Text colour only: a stone takes the side's colour, an empty square stays empty.
@@ -66,6 +70,15 @@ class LiveBoard {
     bool stone = false;
     Colour colour = kBlackColour;
   };
+  const Cell& At(int n) const {
+    assert(IsSquare(n));
+    return cells_[static_cast<std::size_t>(n)];
+  }
+  Cell& At(int n) {
+    assert(IsSquare(n));
+    return cells_[static_cast<std::size_t>(n)];
+  }
+
   std::array<Cell, 100> cells_{};
   std::string lblKuro_ = "2";
   std::string lblSiro_ = "2";

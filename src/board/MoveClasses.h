@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -16,7 +17,7 @@ namespace karu {
 // The move classes by which the turn change files the candidate squares and the levels rank
 // them. On the edge, an A-square is two from a corner, a B-square in the middle and a C-square
 // beside a corner; the X-squares touch a corner diagonally; the centre block is the middle 4 × 4.
-enum MoveClass : int {
+enum class MoveClass : std::int8_t {
   kNoClass = 0,
   kCorner = 1,
   kEdgeA = 2,
@@ -29,14 +30,21 @@ enum MoveClass : int {
 };
 inline constexpr int kMoveClassCount = 8;
 
+// The class's place in the candidate lists (strCand), and the class after it in number order.
+constexpr std::size_t Index(MoveClass moveClass) { return static_cast<std::size_t>(moveClass); }
+constexpr MoveClass Next(MoveClass moveClass) {
+  return static_cast<MoveClass>(static_cast<int>(moveClass) + 1);
+}
+
 // Move class of every square number 0..99; kNoClass for the centre squares, which always hold a
 // stone, and for numbers that name no square.
-inline constexpr std::array<std::int8_t, 100> kMoveClass = [] {
-  std::array<std::int8_t, 100> classes{};
+inline constexpr std::array<MoveClass, 100> kMoveClass = [] {
+  using enum MoveClass;
+  std::array<MoveClass, 100> classes{};
   auto put = [&classes](MoveClass moveClass, std::initializer_list<int> squares) {
-    for (int n : squares) classes[n] = static_cast<std::int8_t>(moveClass);
+    for (int n : squares) classes[static_cast<std::size_t>(n)] = moveClass;
   };
-  for (const std::int16_t corner : kCorners) classes[corner] = kCorner;
+  for (const std::int16_t corner : kCorners) classes[static_cast<std::size_t>(corner)] = kCorner;
   put(kEdgeA, {13, 16, 31, 38, 61, 68, 83, 86});
   put(kEdgeB, {14, 15, 41, 48, 51, 58, 84, 85});
   put(kCentreCorner, {33, 36, 63, 66});
@@ -47,17 +55,28 @@ inline constexpr std::array<std::int8_t, 100> kMoveClass = [] {
   return classes;
 }();
 
-constexpr int MoveClassOf(int n) { return n >= 0 && n < 100 ? kMoveClass[n] : int{kNoClass}; }
-
-// A candidate list holds its squares as two digits each, row then column.
-constexpr std::int16_t CandidateSquare(std::string_view list, std::size_t index) {
-  return static_cast<std::int16_t>((list[2 * index] - '0') * 10 + (list[2 * index + 1] - '0'));
+constexpr MoveClass MoveClassOf(int n) {
+  return n >= 0 && n < 100 ? kMoveClass[static_cast<std::size_t>(n)] : MoveClass::kNoClass;
 }
-constexpr std::size_t CandidateCount(std::string_view list) { return list.size() / 2; }
+
+// A candidate list holds its squares as two digits each, row then column: well formed, it has an
+// even length and every pair names a square (asserted where NDEBUG is not defined).
+constexpr std::int16_t CandidateSquare(std::string_view list, std::size_t index) {
+  assert(2 * index + 1 < list.size());
+  const auto n =
+      static_cast<std::int16_t>((list[2 * index] - '0') * 10 + (list[2 * index + 1] - '0'));
+  assert(IsSquare(n));
+  return n;
+}
+constexpr std::size_t CandidateCount(std::string_view list) {
+  assert(list.size() % 2 == 0);
+  return list.size() / 2;
+}
 
 // The edge squares but the corners: the classes whose candidates the levels look along the edge.
-constexpr bool IsEdgeClass(int moveClass) {
-  return moveClass == kEdgeA || moveClass == kEdgeB || moveClass == kEdgeC;
+constexpr bool IsEdgeClass(MoveClass moveClass) {
+  return moveClass == MoveClass::kEdgeA || moveClass == MoveClass::kEdgeB ||
+         moveClass == MoveClass::kEdgeC;
 }
 
 // Where an item square may hide, as the window's zone colours show it: the second ring without
@@ -65,8 +84,8 @@ constexpr bool IsEdgeClass(int moveClass) {
 // corners, X-squares and the centre block, is the dark zone.
 enum class Zone { kDark, kRing, kEdge };
 constexpr Zone ZoneOf(int n) {
-  const int moveClass = MoveClassOf(n);
-  if (moveClass == kSecondRing) return Zone::kRing;
+  const MoveClass moveClass = MoveClassOf(n);
+  if (moveClass == MoveClass::kSecondRing) return Zone::kRing;
   if (IsEdgeClass(moveClass)) return Zone::kEdge;
   return Zone::kDark;
 }

@@ -20,6 +20,8 @@ enum class Stone : std::uint8_t { kEmpty = 0, kBlack = 1, kWhite = 2 };
 constexpr std::int16_t Code(Side side) { return static_cast<std::int16_t>(side); }
 // The procedures that act for intTurn play white for any turn but black's.
 constexpr Side AsSide(int code) { return code == Code(kBlack) ? kBlack : kWhite; }
+// A side made from a number by a cast, not by AsSide, may be neither.
+constexpr bool IsSide(Side side) { return side == kBlack || side == kWhite; }
 constexpr Side Opponent(Side side) { return side == kBlack ? kWhite : kBlack; }
 constexpr Stone StoneOf(Side side) { return side == kBlack ? Stone::kBlack : Stone::kWhite; }
 // The side of a stone; white for any stone but a black one.

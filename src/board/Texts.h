@@ -24,13 +24,26 @@ inline constexpr const char* kDraw = "引き分けです";
 inline constexpr const char* kWhitePerfect = "白の完全勝利です！";
 inline constexpr const char* kBlackPerfect = "黒の完全勝利です！";
 
-// Item messages by kind 1..5 (index 0 unused).
-inline constexpr const char* kItemMessages[6] = {"",
-                                                 "コーナーアタック！",
-                                                 "スクウェアアタック！",
-                                                 "マルチアタック！",
-                                                 "クロスアタック！",
-                                                 "リバースアタック！"};
+// Item kinds: the entry of the item kind lists, and the message line while the effect acts.
+inline constexpr const char* kItemNone = "なし";
+inline constexpr const char* kItemCorner = "コーナー";
+inline constexpr const char* kItemSquare = "スクウェア";
+inline constexpr const char* kItemMulti = "マルチ";
+inline constexpr const char* kItemCross = "クロス";
+inline constexpr const char* kItemReverse = "リバース";
+inline constexpr const char* kItemRandom = "ランダム";
+inline constexpr const char* kCornerAttack = "コーナーアタック！";
+inline constexpr const char* kSquareAttack = "スクウェアアタック！";
+inline constexpr const char* kMultiAttack = "マルチアタック！";
+inline constexpr const char* kCrossAttack = "クロスアタック！";
+inline constexpr const char* kReverseAttack = "リバースアタック！";
+
+// The entries of the level list.
+inline constexpr const char* kLevel1 = "レベル１";
+inline constexpr const char* kLevel2 = "レベル２";
+inline constexpr const char* kLevel3 = "レベル３";
+inline constexpr const char* kLevel4 = "レベル４";
+inline constexpr const char* kLevel5 = "レベル５";
 
 // Player name labels.
 inline constexpr const char* kNameBlack = "黒";
@@ -61,12 +74,6 @@ inline constexpr const char* kOptCpu[2] = {"ＣＯＭ先攻", "ＣＯＭ後攻"}
 inline constexpr const char* kLabel1 = "中：";
 inline constexpr const char* kLabel2 = "外１：";
 inline constexpr const char* kLabel3 = "外２：";
-
-// List entries.
-inline constexpr const char* kLevels[5] = {"レベル１", "レベル２", "レベル３", "レベル４",
-                                           "レベル５"};
-inline constexpr const char* kItemKinds[7] = {"なし",   "コーナー", "スクウェア", "マルチ",
-                                              "クロス", "リバース", "ランダム"};
 
 // Font families the window asks for first.
 inline constexpr const char* kFontGothic = "ＭＳ Ｐゴシック";

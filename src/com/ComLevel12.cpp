@@ -9,6 +9,7 @@
 namespace karu {
 
 namespace {
+using enum MoveClass;
 using ClassOrder = std::array<MoveClass, kMoveClassCount>;
 
 // Level 1 prefers every edge square and the second ring to the central block; level 2 the
@@ -22,8 +23,8 @@ constexpr ClassOrder kLevel2Order = {kCorner,     kEdgeA, kEdgeB,      kCentreCo
 void PickFromFirstClass(Computer& com, const ClassOrder& order) {
   GameState& state = com.State();
   for (MoveClass moveClass : order) {
-    if (state.strCand[moveClass].empty()) continue;
-    state.intPos = com.PickCandidate(state.strCand[moveClass]).square;
+    if (state.strCand[Index(moveClass)].empty()) continue;
+    state.intPos = com.PickCandidate(state.strCand[Index(moveClass)]).square;
     return;
   }
 }

@@ -12,12 +12,12 @@ namespace karu {
 // mark, or any square of the central block and the second ring. Never an X-square.
 void Computer::ComLevel3() {
   state_.blnNoMove = false;
-  for (int moveClass = kCorner;; ++moveClass) {
-    if (moveClass == kXSquare) {
+  for (MoveClass moveClass = MoveClass::kCorner;; moveClass = Next(moveClass)) {
+    if (moveClass == MoveClass::kXSquare) {
       state_.blnNoMove = true;
       return;
     }
-    std::string copy = state_.strCand[moveClass];
+    std::string copy = state_.strCand[Index(moveClass)];
     while (!copy.empty()) {
       const Pick pick = PickCandidate(copy);
       state_.intPos = pick.square;

@@ -11,12 +11,14 @@ namespace karu {
 // fewest replies, weighed ten to one against its own, with a bonus for the edge squares away
 // from the corners.
 void Computer::ComLevel4() {
-  const bool taken = ScoreCandidates([this](int moveClass) -> Verdict {
+  const bool taken = ScoreCandidates([this](MoveClass moveClass) -> Verdict {
     if (IsEdgeClass(moveClass)) {
       state_.intEdgeRisk = 0;
       LookBothWaysAlongEdge();
       if (state_.intEdgeRisk == 1) return {};
-      const std::int16_t offset = moveClass == kEdgeA ? -5 : moveClass == kEdgeB ? -4 : 0;
+      const std::int16_t offset = moveClass == MoveClass::kEdgeA   ? -5
+                                  : moveClass == MoveClass::kEdgeB ? -4
+                                                                   : 0;
       state_.intBlackScore = offset;
       state_.intWhiteScore = offset;
     }

@@ -67,7 +67,7 @@ void AddSquareValues(GameState& state) {
 // candidate of classes 2 to 7 with the best square values and replies. X-squares only when
 // nothing else was scored.
 void Computer::ComLevel5() {
-  const bool taken = ScoreCandidates([this](int moveClass) -> Verdict {
+  const bool taken = ScoreCandidates([this](MoveClass moveClass) -> Verdict {
     if (IsEdgeClass(moveClass)) {
       state_.intEdgeRisk = 0;
       state_.intEdgeCorner = 0;
@@ -79,7 +79,7 @@ void Computer::ComLevel5() {
           state_.intEdgeTouch == 1) {
         return {Verdict::kTakeNow};
       }
-      if (moveClass == kEdgeC && state_.intEdgeRisk >= 2) return {Verdict::kTakeNow};
+      if (moveClass == MoveClass::kEdgeC && state_.intEdgeRisk >= 2) return {Verdict::kTakeNow};
     }
 
     if (PlayOnTrialBoard()) return {};
@@ -106,7 +106,7 @@ void Computer::ComLevel5() {
     return;
   }
 
-  std::string xSquares = state_.strCand[kXSquare];
+  std::string xSquares = state_.strCand[Index(MoveClass::kXSquare)];
   while (!xSquares.empty()) {
     const Pick pick = PickCandidate(xSquares);
     state_.intPos = pick.square;

@@ -16,7 +16,7 @@
 
 namespace karu {
 
-// The computer opponent: when it moves, and the five levels with the looks and the trial board
+// The computer opponent: when it moves, and the levels with the looks and the trial board
 // they use. It stands on the ground floor: the rules (the move check the trial board shares, the
 // result), the pauses of its turn, the settings and the square click of the window's controls,
 // through which it plays its move as a person would. It stands beside the item squares and knows
@@ -38,9 +38,9 @@ class Computer {
   };
   Pick PickCandidate(std::string_view list);
   static std::string RemoveCandidate(std::string_view list, int index);
-  // com/ComputerTurn.cpp: the computer's turn, its opening move and the level table. RunLevel
-  // runs the level of list index 0..4 of the level list, with the fall-back to level 2, leaving
-  // the choice in intPos; false for an index outside the table.
+  // com/ComputerTurn.cpp: the computer's turn and its opening move. RunLevel runs the level of
+  // the given index of the level list (com/Levels.h), with its fall-back, leaving the choice in
+  // intPos; false for an index outside the table.
   void ComputerTurn();
   void ComputerOpening();
   bool RunLevel(int listIndex);

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <cmath>
+#include <cstddef>
 
 #include "com/Computer.h"
+#include "com/Levels.h"
 
 namespace karu {
 
@@ -27,26 +29,10 @@ void Computer::ComputerTurn() {
 }
 
 bool Computer::RunLevel(int listIndex) {
-  switch (listIndex) {
-    case 0:
-      ComLevel1();
-      return true;
-    case 1:
-      ComLevel2();
-      return true;
-    case 2:
-      ComLevel3();
-      break;
-    case 3:
-      ComLevel4();
-      break;
-    case 4:
-      ComLevel5();
-      break;
-    default:
-      return false;
-  }
-  if (state_.blnNoMove) ComLevel2();
+  if (!IsLevelIndex(listIndex)) return false;
+  const LevelEntry& level = kLevels[static_cast<std::size_t>(listIndex)];
+  (this->*level.choose)();
+  if (state_.blnNoMove && level.fallBack != nullptr) (this->*level.fallBack)();
   return true;
 }
 

@@ -32,13 +32,14 @@ bool Computer::ScoreCandidates(Judge judge) {
   state_.intBest = 0;
   state_.intMin = kNoScore;
   state_.blnNoMove = false;
-  for (int moveClass = kCorner; moveClass < kXSquare; ++moveClass) {
-    std::string copy = state_.strCand[moveClass];
+  for (MoveClass moveClass = MoveClass::kCorner; moveClass != MoveClass::kXSquare;
+       moveClass = Next(moveClass)) {
+    std::string copy = state_.strCand[Index(moveClass)];
     while (!copy.empty()) {
       const Pick pick = PickCandidate(copy);
       state_.intPos = pick.square;
       copy = RemoveCandidate(copy, pick.index);
-      if (moveClass == kCorner) return true;
+      if (moveClass == MoveClass::kCorner) return true;
 
       state_.intBlackScore = 0;
       state_.intWhiteScore = 0;

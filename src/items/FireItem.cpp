@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Karunedora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "board/Texts.h"
+#include <optional>
+
 #include "items/ItemEffects.h"
 #include "items/ItemKinds.h"
 #include "items/ItemSquares.h"
@@ -11,23 +12,23 @@ namespace karu {
 void ItemSquares::FireItem() {
   random_.Randomize();
 
-  int kind = items::kNone;
+  std::optional<items::ItemKind> kind;
   for (int item = 1; item <= 3; ++item) {
     if (state_.intPos != state_.intItem[item]) continue;
-    const int index = controls_.CboItemIndex(item);
-    if (index == items::kNone) return;
-    kind =
-        index == items::kRandom ? items::Truncated(random_.Rnd(), items::kEffectCount) + 1 : index;
+    kind = items::KindAt(controls_.CboItemIndex(item));
+    if (kind == items::ItemKind::kRandom) {
+      kind = items::DrawnKind(items::Truncated(random_.Rnd(), items::kDrawnCount));
+    }
   }
-  if (kind < items::kCorner || kind > items::kReverse) return;
+  if (!kind || items::EntryOf(*kind).effect == nullptr) return;
 
   const Side side = AsSide(state_.intTurn);
   // Text only: the background keeps the mover's colour.
-  board_.ShowMessage(text::kItemMessages[kind]);
+  board_.ShowMessage(items::MessageOf(*kind));
   // A retry during a pause ends the move: neither the effect nor the turn change acts on the
   // reset board.
   if (!pauses_.PauseMove(50, 950)) return;
-  items::ApplyItem(kind, board_, random_, side, state_.intPos);
+  items::ApplyItem(*kind, board_, random_, side, state_.intPos);
   pauses_.PauseMove(50, 950);
 }
 

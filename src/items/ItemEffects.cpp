@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "items/ItemKinds.h"
@@ -63,26 +64,10 @@ void ReverseAttack(LiveBoard& board) {
   }
 }
 
-void ApplyItem(int kind, LiveBoard& board, RandomSource& random, Side side, int played) {
-  switch (kind) {
-    case kCorner:
-      CornerAttack(board, random, side);
-      break;
-    case kSquare:
-      SquareAttack(board, side, played);
-      break;
-    case kMulti:
-      MultiAttack(board, side, played);
-      break;
-    case kCross:
-      CrossAttack(board, side, played);
-      break;
-    case kReverse:
-      ReverseAttack(board);
-      break;
-    default:
-      break;
-  }
+void ApplyItem(ItemKind kind, LiveBoard& board, RandomSource& random, Side side, int played) {
+  assert(IsSquare(played) && IsSide(side));
+  const Effect effect = EntryOf(kind).effect;
+  if (effect != nullptr) effect(board, random, side, played);
 }
 
 }  // namespace karu::items

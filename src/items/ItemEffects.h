@@ -8,16 +8,13 @@
 
 namespace karu::items {
 
-// The five effects. They ignore the capture rules: each recolours squares to the mover's side
-// (an empty square stays empty), except the corner effect, which puts a stone.
+// The effects of the item kinds. They ignore the capture rules: each recolours squares to the
+// mover's side (an empty square stays empty), except the corner effect, which puts a stone.
 void CornerAttack(LiveBoard& board, RandomSource& random, Side side);
 void SquareAttack(LiveBoard& board, Side side, int played);
 void MultiAttack(LiveBoard& board, Side side, int played);
 void CrossAttack(LiveBoard& board, Side side, int played);
 // Turns every stone; it does not depend on the mover.
 void ReverseAttack(LiveBoard& board);
-
-// The effect of kind 1..5; any other kind does nothing.
-void ApplyItem(int kind, LiveBoard& board, RandomSource& random, Side side, int played);
 
 }  // namespace karu::items

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "board/Trace.h"
+#include "com/Levels.h"
+#include "items/ItemKinds.h"
 
 namespace karu {
 
@@ -41,7 +43,9 @@ void Form1::SetNames(std::string_view black, std::string_view white) {
 
 void Form1::Load() {
   controls_.cboCPU = 2;
-  controls_.cboItem = {1, 2, 3};
+  using items::ItemKind;
+  controls_.cboItem = {items::Index(ItemKind::kCorner), items::Index(ItemKind::kSquare),
+                       items::Index(ItemKind::kMulti)};
   Changed();
   module_.InitGame();
 }
@@ -285,14 +289,15 @@ void Form1::RunInput(const UserInput& input) {
       Changed();
       break;
     case UserInput::Kind::kCboCPU:
-      if (!controls_.fraSetteiEnabled || !controls_.fraComVisible || input.a < 0 || input.a > 4) {
+      if (!controls_.fraSetteiEnabled || !controls_.fraComVisible || !IsLevelIndex(input.a)) {
         break;
       }
       controls_.cboCPU = input.a;
       Changed();
       break;
     case UserInput::Kind::kCboItem:
-      if (!controls_.fraSetteiEnabled || input.a < 1 || input.a > 3 || input.b < 0 || input.b > 6) {
+      if (!controls_.fraSetteiEnabled || input.a < 1 || input.a > 3 ||
+          !items::IsItemKindIndex(input.b)) {
         break;
       }
       controls_.cboItem[input.a - 1] = input.b;

@@ -13,6 +13,7 @@
 
 #include "board/Controls.h"
 #include "board/Texts.h"
+#include "items/ItemKinds.h"
 #include "ui/InputClock.h"
 #include "ui/Module1.h"
 #include "ui/UserInput.h"
@@ -86,6 +87,9 @@ class Form1 : public Controls {
   void UserSelectCboItem(int item, int index) {
     Take(MakeInput(UserInput::Kind::kCboItem, item, index));
   }
+  void UserSelectCboItem(int item, items::ItemKind kind) {
+    UserSelectCboItem(item, items::Index(kind));
+  }
 
   // The window is behind its input (true) or has caught up (false); what waited runs then, or
   // at the next pause that processes events.
@@ -140,11 +144,11 @@ class Form1 : public Controls {
   // Runs waiting input until it abandons the pause that asked; true when nothing waits any
   // more and that pause goes on.
   bool RunWaiting();
-  // Runs the given input, if any, then what waits, at the top level.
   // A square click made before the last chain of moves that paused had ended.
   bool MadeBeforeChainEnd(const UserInput& input) const;
   // Tells the trace that a square click was dropped, and by which rule.
   void TraceDrop(const UserInput& input, std::string_view rule);
+  // Runs the given input, if any, then what waits, at the top level.
   void RunWaitingAtTop(const UserInput* first);
 
   Form1Controls controls_;

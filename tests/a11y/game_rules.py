@@ -1,11 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the accessibility clients of the tests share: the game's texts, the rules played out
-independently of the program to know what its window must say, and the bus's event pump."""
+independently of the program to know what its window must say, the bus's event pump, and how
+the program is started and found on the bus."""
 
 import re
+import subprocess
 import time
 
+import pyatspi
 from gi.repository import GLib
 
 BLACK, WHITE = 1, 2
@@ -84,3 +87,29 @@ def opening():
 
 def counts(board):
     return {side: sum(1 for n in SQUARES if board[n] == side) for side in (BLACK, WHITE)}
+
+
+def run_program(program, env, log_path, run):
+    """Starts the program with env, its stderr written to log_path, and hands the process to run;
+    the program is killed once run returns or fails, unless it has ended by itself."""
+    with open(log_path, "w") as log:
+        process = subprocess.Popen([program], env=env, stderr=log)
+        try:
+            run(process)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+def application_of(pid):
+    """The program of process pid on the accessibility bus once it shows a window; None before."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid and app.childCount > 0:
+                return app
+        except Exception:
+            continue
+    return None

@@ -10,27 +10,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program=$1
-# Debian's own Python 3: python3-pyatspi is installed for it alone, and another python3 may come
-# first on PATH.
-python=/usr/bin/python3
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=lib.sh
+source "$here/lib.sh"
 
 if [ -z "${KARU_PRIVATE_SESSION:-}" ]; then
-  for tool in dbus-run-session Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing: scripts/setup.sh installs it"
-  done
-  "$python" -c 'import pyatspi' 2>/dev/null ||
-    fail "Debian's python3-pyatspi is missing for $python: scripts/setup.sh installs it"
-  command -v orca >/dev/null || fail "orca is missing: scripts/setup.sh installs it"
-  command -v speech-dispatcher >/dev/null ||
-    fail "speech-dispatcher is missing: scripts/setup.sh installs it"
-  # shellcheck source=../e2e/lib.sh
-  source "$here/../e2e/lib.sh"
-  start_x
+  private_desktop orca speech-dispatcher
   # A home of the run's own: Orca's settings, speech-dispatcher's configuration, their caches
   # and logs all land in it.
   export HOME=$work/home

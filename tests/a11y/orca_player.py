@@ -37,8 +37,8 @@ import pyatspi
 from gi.repository import Atspi
 
 from game_rules import (BLACK, DRAW, PASSED, PERFECT, PROMPT, REFUSED, REVERSE_ATTACK, SQUARES,
-                        SQUARE_NAME, TURN, WHITE, WINS, counts, flips, legal, opening, poll,
-                        pump)
+                        SQUARE_NAME, TURN, WHITE, WINS, application_of, counts, flips, legal,
+                        opening, poll, pump)
 
 PROGRAM = sys.argv[1]
 WORK = os.environ["XDG_RUNTIME_DIR"]
@@ -511,19 +511,8 @@ class Window:
         return [text for _, text in self.notifications[since:]]
 
     def find(self):
-        def application():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                try:
-                    if app is not None and app.get_process_id() == self.process.pid:
-                        if app.childCount > 0:
-                            return app
-                except Exception:
-                    continue
-            return None
-
-        self.app = wait_until("the program on the accessibility bus", application, START_S)
+        self.app = wait_until("the program on the accessibility bus",
+                              lambda: application_of(self.process.pid), START_S)
         # Read what the bus says now, not what an earlier answer left in the client's cache.
         self.app.set_cache_mask(0)
         self.frame = self.app.getChildAtIndex(0)

@@ -26,8 +26,8 @@ import pyatspi
 from gi.repository import Atspi
 
 from game_rules import (BLACK, DRAW, PASSED, PERFECT, PROMPT, REFUSED, REVERSE_ATTACK, SQUARES,
-                        SQUARE_NAME, TURN, WHITE, WINS, column_row, counts, flips, legal,
-                        opening, poll, pump)
+                        SQUARE_NAME, TURN, WHITE, WINS, application_of, column_row, counts, flips,
+                        legal, opening, poll, pump, run_program)
 
 # The game does not answer while an item effect or the computer holds it for just under a
 # second; the client waits that out instead of taking its default 0.8 s as a failure.
@@ -169,19 +169,8 @@ class Window:
         self.count_events = []
 
     def find(self):
-        def application():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                try:
-                    if app is not None and app.get_process_id() == self.process.pid:
-                        if app.childCount > 0:
-                            return app
-                except Exception:
-                    continue
-            return None
-
-        app = wait_until("the program on the accessibility bus", application, 60)
+        app = wait_until("the program on the accessibility bus",
+                         lambda: application_of(self.process.pid), 60)
         # Read what the bus says now, not what an earlier answer left in the client's cache.
         app.set_cache_mask(0)
         self.frame = app.getChildAtIndex(0)
@@ -457,14 +446,7 @@ def main():
         QT_SCALE_FACTOR=str(SCALE),
         KARU_TRACE="1",
     )
-    with open(GAME_LOG, "w") as log:
-        process = subprocess.Popen([PROGRAM], env=env, stderr=log)
-        try:
-            run(process)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+    run_program(PROGRAM, env, GAME_LOG, run)
 
 
 def run(process):

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <string>
+
 #include "ComTestSupport.h"
 #include "board/MoveClasses.h"
 
@@ -35,7 +39,8 @@ TEST_P(ClassOrders, PickFromTheFirstClassWithACandidate) {
         game.m.com.ComLevel2();
       }
       const int expected = level == 1 ? c.level1Class : c.level2Class;
-      EXPECT_EQ(MoveClassOf(game.m.intPos), expected) << "level " << level << " r " << r;
+      EXPECT_EQ(Index(MoveClassOf(game.m.intPos)), static_cast<std::size_t>(expected))
+          << "level " << level << " r " << r;
       EXPECT_TRUE(ListHolds(c.lists[expected], game.m.intPos));
       EXPECT_EQ(game.scripted.Drawn(), 1u) << "one pick per move";
       EXPECT_EQ(game.m.strCand, c.lists);
@@ -65,6 +70,39 @@ INSTANTIATE_TEST_SUITE_P(
                                      8,
                                      8}),
     [](const auto& info) { return info.param.name; });
+
+// The whole order of each level, class by class: with one candidate in the class at place i and
+// in every class after it, and none before, the pick comes from the class at place i.
+TEST(ClassOrders, EachLevelRanksEveryClassInItsOrder) {
+  using enum MoveClass;
+  struct LevelOrder {
+    int level;
+    std::array<MoveClass, kMoveClassCount> order;
+  };
+  const LevelOrder orders[] = {
+      {1, {kCorner, kEdgeA, kEdgeB, kEdgeC, kSecondRing, kCentreCorner, kCentreSide, kXSquare}},
+      {2, {kCorner, kEdgeA, kEdgeB, kCentreCorner, kCentreSide, kEdgeC, kSecondRing, kXSquare}},
+  };
+  // The first square of each class.
+  const auto squareOf = [](MoveClass moveClass) {
+    for (int n : kAllSquares) {
+      if (MoveClassOf(n) == moveClass) return n;
+    }
+    return 0;
+  };
+  for (const LevelOrder& o : orders) {
+    for (std::size_t place = 0; place < o.order.size(); ++place) {
+      Game game({0.0});
+      for (std::size_t later = place; later < o.order.size(); ++later) {
+        const int n = squareOf(o.order[later]);
+        game.m.strCand[Index(o.order[later])] = std::to_string(n);
+      }
+      RunComLevel(game.m, o.level);
+      EXPECT_EQ(game.m.intPos, squareOf(o.order[place]))
+          << "level " << o.level << " class " << Index(o.order[place]);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace karu::test

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
+
+#include "com/Levels.h"
 
 namespace karu::test {
 
@@ -35,25 +38,8 @@ bool SetUpTurn(Game& game, const Rows& rows, Side side) {
 }
 
 void RunComLevel(Module1& m, int level) {
-  switch (level) {
-    case 1:
-      m.com.ComLevel1();
-      break;
-    case 2:
-      m.com.ComLevel2();
-      break;
-    case 3:
-      m.com.ComLevel3();
-      break;
-    case 4:
-      m.com.ComLevel4();
-      break;
-    case 5:
-      m.com.ComLevel5();
-      break;
-    default:
-      ADD_FAILURE() << "no level " << level;
-  }
+  ASSERT_TRUE(IsLevel(level)) << "level " << level;
+  (m.com.*kLevels[static_cast<std::size_t>(level - 1)].choose)();
 }
 
 std::vector<double> DrawsStartingWith(double first) {

@@ -8,6 +8,7 @@
 
 #include "ComTestSupport.h"
 #include "board/Texts.h"
+#include "com/Levels.h"
 
 namespace karu::test {
 namespace {
@@ -43,7 +44,7 @@ void PersonToMove(Game& game, int level, const Rows& rows) {
 }
 
 TEST(ComputerFlow, AnswersAPersonsMoveAtEveryLevelAfterItsPause) {
-  for (int level = 0; level <= 4; ++level) {
+  for (int level = 0; level < kLevelCount; ++level) {
     Game game;
     PersonToMove(game, level, kOpening);
     const std::int64_t before = game.clock.now_;
@@ -66,7 +67,7 @@ TEST(ComputerFlow, MovesAgainWhenThePersonHasToPass) {
                        "XXOXXOOO", "XXXXXXOO", "XX.XXX.O", "XXXXXX.."};
   const Rows after = {"XXOOOOOO", "XXXXXXOO", "XXXXOXOO", "XXXXOOOO",
                       "XXOXOOOO", "XXOOXOOO", "XXOOOOOO", "XXXXXX.."};
-  for (int level = 0; level <= 4; ++level) {
+  for (int level = 0; level < kLevelCount; ++level) {
     Game game;
     PersonToMove(game, level, before);
     MessageLog log(game.board);

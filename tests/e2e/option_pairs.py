@@ -20,6 +20,10 @@ import time
 import pyatspi
 from gi.repository import Atspi, GLib
 
+# The accessibility clients' shared module stands beside the screen reader runs.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+from game_rules import application_of, run_program  # noqa: E402
+
 Atspi.set_timeout(10000, 30000)
 
 PROGRAM = sys.argv[1]
@@ -53,18 +57,7 @@ def wait_until(what, condition, seconds=10.0):
 
 
 def find_frame(pid):
-    def application():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app
-            except Exception:
-                continue
-        return None
-
-    app = wait_until("the program on the accessibility bus", application, 60)
+    app = wait_until("the program on the accessibility bus", lambda: application_of(pid), 60)
     app.set_cache_mask(0)
     return app.getChildAtIndex(0)
 
@@ -93,14 +86,7 @@ def checked(option):
 
 def main():
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    with open(os.path.join(os.environ["XDG_RUNTIME_DIR"], "game.log"), "w") as log:
-        process = subprocess.Popen([PROGRAM], env=env, stderr=log)
-        try:
-            run(process)
-        finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
+    run_program(PROGRAM, env, os.path.join(os.environ["XDG_RUNTIME_DIR"], "game.log"), run)
 
 
 def run(process):

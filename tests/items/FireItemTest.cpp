@@ -53,7 +53,7 @@ class PauseLog : public BoardObserver {
 TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
   Game game({0.5});
   game.clock.step_ = kPauseStep;
-  game.form.UserSelectCboItem(2, items::kCross);
+  game.form.UserSelectCboItem(2, items::ItemKind::kCross);
   game.m.intItem = {0, 23, 14, 84};
   game.m.intPos = 14;
   game.m.intTurn = Code(kWhite);
@@ -65,7 +65,7 @@ TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
 
   game.m.items.FireItem();
 
-  EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kCross]);
+  EXPECT_EQ(game.board.MessageText(), items::MessageOf(items::ItemKind::kCross));
   EXPECT_EQ(game.board.MessageBackground(), kPromptColour);
   ASSERT_EQ(log.messages.size(), 1u);
   EXPECT_EQ(log.messages[0].processed, 0);
@@ -92,7 +92,7 @@ TEST(FireItem, ShowsTheMessageThenPausesAppliesTheEffectAndPausesAgain) {
 
 struct RandomCase {
   std::vector<double> draws;
-  int kind;
+  items::ItemKind kind;
   Rows after;
 };
 
@@ -106,7 +106,7 @@ const Rows kBeforeEffect = {"........", "........", "...O....", "...XO...",
 TEST_P(RandomKind, FiresTheKindOfItsTruncatedDraw) {
   const RandomCase& c = GetParam();
   Game game(c.draws);
-  game.form.UserSelectCboItem(3, items::kRandom);
+  game.form.UserSelectCboItem(3, items::ItemKind::kRandom);
   game.m.intItem = {0, 23, 12, 84};
   game.m.intPos = 84;
   game.m.intTurn = Code(kBlack);
@@ -114,7 +114,7 @@ TEST_P(RandomKind, FiresTheKindOfItsTruncatedDraw) {
 
   game.m.items.FireItem();
 
-  EXPECT_EQ(game.board.MessageText(), text::kItemMessages[c.kind]);
+  EXPECT_EQ(game.board.MessageText(), items::MessageOf(c.kind));
   EXPECT_EQ(ReadRows(game.board), c.after);
   EXPECT_EQ(game.scripted.Reseeds(), 1);
   EXPECT_EQ(game.scripted.Remaining(), 0u);
@@ -139,31 +139,32 @@ const Rows kCrossed = {"........", "........", "...X....", "...XX...",
 const Rows kReversed = {"........", "........", "...X....", "...OX...",
                         "...XO...", "..X.....", "........", "XXXO...."};
 
-INSTANTIATE_TEST_SUITE_P(Draws, RandomKind,
-                         ::testing::Values(RandomCase{{0.0, 0.75}, items::kCorner, kCorner88},
-                                           RandomCase{{0.1999999, 0.0}, items::kCorner, kCorner11},
-                                           RandomCase{{0.2}, items::kSquare, kSquared},
-                                           RandomCase{{0.5}, items::kMulti, kMultiplied},
-                                           RandomCase{{0.7}, items::kCross, kCrossed},
-                                           RandomCase{{0.8}, items::kReverse, kReversed},
-                                           RandomCase{{kJustBelowOne}, items::kReverse, kReversed}),
-                         [](const auto& info) {
-                           return "Kind" + std::to_string(info.param.kind) + "Case" +
-                                  std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Draws, RandomKind,
+    ::testing::Values(RandomCase{{0.0, 0.75}, items::ItemKind::kCorner, kCorner88},
+                      RandomCase{{0.1999999, 0.0}, items::ItemKind::kCorner, kCorner11},
+                      RandomCase{{0.2}, items::ItemKind::kSquare, kSquared},
+                      RandomCase{{0.5}, items::ItemKind::kMulti, kMultiplied},
+                      RandomCase{{0.7}, items::ItemKind::kCross, kCrossed},
+                      RandomCase{{0.8}, items::ItemKind::kReverse, kReversed},
+                      RandomCase{{kJustBelowOne}, items::ItemKind::kReverse, kReversed}),
+    [](const auto& info) {
+      return "Kind" + std::to_string(items::Index(info.param.kind)) + "Case" +
+             std::to_string(info.index);
+    });
 
 TEST(FireItem, RandomKindIsDrawnAnewAtEveryFiring) {
   Game game({0.5, 0.7});
-  game.form.UserSelectCboItem(1, items::kRandom);
-  game.form.UserSelectCboItem(3, items::kRandom);
+  game.form.UserSelectCboItem(1, items::ItemKind::kRandom);
+  game.form.UserSelectCboItem(3, items::ItemKind::kRandom);
   game.m.intItem = {0, 23, 12, 84};
   game.m.intTurn = Code(kBlack);
   game.m.intPos = 23;
   game.m.items.FireItem();
-  EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kMulti]);
+  EXPECT_EQ(game.board.MessageText(), items::MessageOf(items::ItemKind::kMulti));
   game.m.intPos = 84;
   game.m.items.FireItem();
-  EXPECT_EQ(game.board.MessageText(), text::kItemMessages[items::kCross]);
+  EXPECT_EQ(game.board.MessageText(), items::MessageOf(items::ItemKind::kCross));
   EXPECT_EQ(game.scripted.Reseeds(), 2);
 }
 

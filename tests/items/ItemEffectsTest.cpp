@@ -21,7 +21,7 @@ Rows Filled(char c) {
 
 struct PatternCase {
   const char* name;
-  int kind;
+  items::ItemKind kind;
   int played;
   // 'X' where the mover's colour lands, on a board of the opponent's stones.
   Rows coloured;
@@ -64,39 +64,39 @@ INSTANTIATE_TEST_SUITE_P(
     Effects, Patterns,
     ::testing::Values(
         PatternCase{"SquareNearTheCorner",
-                    items::kSquare,
+                    items::ItemKind::kSquare,
                     12,
                     {"XXXX....", "XXXX....", "XXXX....", "........", "........", "........",
                      "........", "........"}},
         PatternCase{"SquareInTheMiddle",
-                    items::kSquare,
+                    items::ItemKind::kSquare,
                     45,
                     {"........", "..XXXXX.", "..XXXXX.", "..XXXXX.", "..XXXXX.", "..XXXXX.",
                      "........", "........"}},
         // The played square is left alone; rays up, up-right and up-left leave the board at once.
         PatternCase{"MultiOnTheTopEdge",
-                    items::kMulti,
+                    items::ItemKind::kMulti,
                     13,
                     {"XX.XXXXX", ".XXX....", "X.X.X...", "..X..X..", "..X...X.", "..X....X",
                      "..X.....", "..X....."}},
         PatternCase{"MultiInTheMiddle",
-                    items::kMulti,
+                    items::ItemKind::kMulti,
                     45,
                     {".X..X..X", "..X.X.X.", "...XXX..", "XXXX.XXX", "...XXX..", "..X.X.X.",
                      ".X..X..X", "X...X..."}},
         // Column 0 is skipped.
         PatternCase{"CrossOnTheLeftEdge",
-                    items::kCross,
+                    items::ItemKind::kCross,
                     21,
                     {"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XX......", "XX......", "XX......",
                      "XX......", "XX......"}},
         PatternCase{"CrossInTheMiddle",
-                    items::kCross,
+                    items::ItemKind::kCross,
                     45,
                     {"...XXX..", "...XXX..", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "...XXX..",
                      "...XXX..", "...XXX.."}},
         PatternCase{"CrossInTheBottomCorner",
-                    items::kCross,
+                    items::ItemKind::kCross,
                     88,
                     {"......XX", "......XX", "......XX", "......XX", "......XX", "......XX",
                      "XXXXXXXX", "XXXXXXXX"}}),

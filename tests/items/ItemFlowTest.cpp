@@ -45,7 +45,7 @@ struct Setup {
   // The draws after HideItems' three (items 73, 84 and 61, none of which a case plays unless it
   // says so).
   std::vector<double> draws;
-  std::array<int, 3> kinds;
+  std::array<items::ItemKind, 3> kinds;
   // White is the computer at level 1; otherwise two persons play.
   bool computer;
   // The position before the move, counts written from it; the opening when none.
@@ -62,11 +62,11 @@ struct ItemCase {
   Waits waits;
 };
 
-using items::kCorner;
-using items::kMulti;
-using items::kNone;
-using items::kReverse;
-using items::kSquare;
+using items::ItemKind::kCorner;
+using items::ItemKind::kMulti;
+using items::ItemKind::kNone;
+using items::ItemKind::kReverse;
+using items::ItemKind::kSquare;
 
 const Rows kCornerAfter35 = {"X.......", "........", "....X...", "...XX...",
                              "...OX...", "........", "........", "........"};

@@ -13,8 +13,6 @@
 namespace karu::test {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QAccessibleInterface* Accessible(QWidget* widget) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
   EXPECT_NE(iface, nullptr) << widget->objectName().toStdString();

@@ -17,8 +17,6 @@
 namespace karu::test {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QAccessibleInterface* Accessible(QObject* object) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
   EXPECT_NE(iface, nullptr) << object->objectName().toStdString();

@@ -20,8 +20,6 @@
 namespace karu::test {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 TEST(WindowInput, StartLocksTheSettingsAndRetryUnlocksThem) {
   Window w;
   w.Click("optAite(1)");

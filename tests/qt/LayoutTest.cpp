@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "Window.h"
+#include "com/Levels.h"
+#include "items/ItemKinds.h"
 #include "support/ShownTexts.h"
 
 namespace karu::test {
 namespace {
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 struct Placed {
   const char* name;
@@ -172,11 +172,11 @@ TEST(WindowLayout, Captions) {
   EXPECT_TRUE(w.Find<QLabel>("lblMsg")->wordWrap());
 
   QStringList levels;
-  for (const char* level : shown::kLevels) levels << Q(level);
+  for (const char* level : LevelListTexts()) levels << Q(level);
   QComboBox* cboCPU = w.Find<QComboBox>("cboCPU");
   EXPECT_EQ(Entries(cboCPU), levels);
   QStringList kinds;
-  for (const char* kind : shown::kItemKinds) kinds << Q(kind);
+  for (const char* kind : items::ListTexts()) kinds << Q(kind);
   for (const char* name : {"cboItem1", "cboItem2", "cboItem3"}) {
     EXPECT_EQ(Entries(w.Find<QComboBox>(name)), kinds) << name;
   }

@@ -13,8 +13,6 @@
 namespace karu::test {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Draws for the start: three to hide the items, then the computer opens on 35; then enough for
 // its answers.
 const std::vector<double> kOpensOn35 = {0.0, 0.0, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};

@@ -22,8 +22,6 @@
 namespace karu::test {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // What the window shows of a game.
 struct Shown {
   Rows stones;

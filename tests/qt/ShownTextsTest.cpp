@@ -11,8 +11,6 @@
 namespace karu::test {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 TEST(ShownTexts, EveryMessageShowsOnTheLineInItsSituation) {
   for (const shown::Message& message : shown::Messages()) {
     Window w;

@@ -54,9 +54,11 @@ void Window::ChooseTwoPersonsWithReverse() {
   Click("optAite(1)");
   auto* list = Find<QComboBox>("cboItem1");
   list->setFocus();
-  QTest::keyClick(list, Qt::Key_End);
-  QTest::keyClick(list, Qt::Key_Up);
-  ASSERT_EQ(form.State().cboItem[0], items::kReverse);
+  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < items::Index(items::ItemKind::kReverse); ++i) {
+    QTest::keyClick(list, Qt::Key_Down);
+  }
+  ASSERT_EQ(form.State().cboItem[0], items::Index(items::ItemKind::kReverse));
 }
 
 Rows Window::Shown() {

@@ -23,6 +23,9 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStd
 
 namespace karu::test {
 
+// A text of the game, as Qt holds it.
+inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
 // The real window over the headless game, with fake time: every reading of the clock moves it
 // a whole event pause on, so event pauses process events once without waiting, and a blocking
 // pause hands its wait to onSleep instead of sleeping.

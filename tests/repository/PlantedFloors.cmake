@@ -22,7 +22,7 @@ void PlantedSidewaysCall(Computer& com) { com.ComputerTurn(); }
 set(angle_include [=[
 #include <ui/Form1.h>
 ]=])
-# A call whose class is declared by hand, no header included: the symbol check's to find.
+# A call whose class is declared by hand, no header included: the link check's to find.
 set(upward_by_hand [=[
 namespace karu {
 class Computer {
@@ -41,12 +41,19 @@ class ItemSquares {
 void PlantedSidewaysByHand(ItemSquares& items) { items.FireItem(); }
 }  // namespace karu
 ]=])
+set(relative_include [=[
+#include "../items/ItemKinds.h"
+]=])
+# What the build must say: the rule, and for a call the linker's file and line.
+set(included "floor rule: src/[a-z]+ includes only the headers of [a-z, ]+. ")
+set(called "floor rule: a floor calls only its own code and that of the floors beneath it. ")
 set(plants
-    "karu_board|src/board/GameResult.cpp|com/Computer.h|upward_call"
-    "karu_items|src/items/FireItem.cpp|com/Computer.h|sideways_call"
-    "karu_board|src/board/TurnChange.cpp|ui/Form1.h|angle_include"
-    "karu_board|src/board/GameResult.cpp|karu::Computer::ComLevel5|upward_by_hand"
-    "karu_com|src/com/ComputerTurn.cpp|karu::ItemSquares::FireItem|sideways_by_hand")
+    "karu_board|src/board/GameResult.cpp|${included}com/Computer.h|upward_call"
+    "karu_items|src/items/FireItem.cpp|${included}com/Computer.h|sideways_call"
+    "karu_board|src/board/TurnChange.cpp|${included}ui/Form1.h|angle_include"
+    "karu_board|src/board/Position.cpp|include rule: src/board/Position.cpp includes .\\.\\./items/ItemKinds.h|relative_include"
+    "karu_board|src/board/GameResult.cpp|${called}karu::Computer::ComLevel5.*GameResult.cpp:[0-9]+: undefined|upward_by_hand"
+    "karu_com|src/com/ComputerTurn.cpp|${called}karu::ItemSquares::FireItem.*ComputerTurn.cpp:[0-9]+: undefined|sideways_by_hand")
 
 function(build target result output)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --target ${target}
@@ -65,11 +72,13 @@ endforeach()
 # Warnings stay warnings here: only the plant may stop the build.
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${copy} -B ${build} -G ${GENERATOR}
                         -DKARU_BUILD_GUI=OFF -DBUILD_TESTING=OFF -DKARU_STRICT=OFF
+                        -DCMAKE_BUILD_TYPE=RelWithDebInfo
                 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the copy does not configure:\n${out}${err}")
 endif()
-build(karu_ui code out)
+build("karu_board_link_check;karu_items_link_check;karu_com_link_check;karu_ui_link_check"
+      code out)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the copy does not build before any plant:\n${out}")
 endif()
@@ -83,7 +92,7 @@ foreach(plant IN LISTS plants)
   list(GET fields 3 name)
   file(READ ${copy}/${file} original)
   file(WRITE ${copy}/${file} "${original}\n${${name}}")
-  build(${target} code out)
+  build(${target}_link_check code out)
   file(WRITE ${copy}/${file} "${original}")
   if(code EQUAL 0)
     message(SEND_ERROR "${target} still builds with ${name} planted in ${file}")

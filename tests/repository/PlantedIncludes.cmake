@@ -1,17 +1,17 @@
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Plants one include against the floors at a time into a copy of the tree and expects the
-# include check to reject it, naming the file: the check holds only if it can fail.
-#   cmake -DROOT=source-tree -DWORK=scratch-folder -DCHECK=IncludeArrows.cmake -P PlantedIncludes.cmake
+# Plants one relative include at a time into a copy of the tree and expects the include check to
+# reject it, naming the rule and the file: the check holds only if it can fail.
+#   cmake -DROOT=source-tree -DWORK=scratch-folder -DCHECK=cmake/RelativeIncludes.cmake \
+#         -P PlantedIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Each plant: the file it goes into, then the line.
 set(plants
-    "src/board/TurnChange.cpp|#include \"com/TrialBoard.h\""
-    "src/board/TurnChange.cpp|#include <ui/Form1.h>"
-    "src/items/FireItem.cpp|#include <com/Computer.h>"
-    "src/com/EdgeLook.cpp|#include <QString>"
-    "src/ui/Form1.cpp|#include <ui/qt/QtPump.h>")
+    "src/board/TurnChange.cpp|#include \"../items/ItemKinds.h\""
+    "src/com/EdgeLook.cpp|#include \"./TrialBoard.h\""
+    "src/ui/Form1.cpp|#include \"qt/QtPump.h\""
+    "tools/Arena.cpp|#include \"../storm/Storm.h\"")
 
 function(run_check root result output)
   execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -P ${CHECK}
@@ -39,8 +39,9 @@ foreach(plant IN LISTS plants)
   if(code EQUAL 0)
     message(SEND_ERROR "the check let ${line} in ${file} pass")
     math(EXPR failures "${failures} + 1")
-  elseif(NOT out MATCHES "${file}")
-    message(SEND_ERROR "the check failed on ${line} in ${file} without naming the file:\n${out}")
+  elseif(NOT out MATCHES "include rule: ${file}")
+    message(SEND_ERROR "the check failed on ${line} in ${file} without naming the rule and the "
+                       "file:\n${out}")
     math(EXPR failures "${failures} + 1")
   endif()
 endforeach()

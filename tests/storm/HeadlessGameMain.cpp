@@ -12,6 +12,7 @@
 #include "Storm.h"
 #include "board/Random.h"
 #include "board/Texts.h"
+#include "com/Levels.h"
 #include "ui/HeadlessWindow.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool PlayGame(int level, karu::Side computerSide, int game) {
 int main() {
   bool ok = true;
   int game = 0;
-  for (int level = 0; level < 5; ++level) {
+  for (int level = 0; level < karu::kLevelCount; ++level) {
     for (karu::Side side : {karu::kBlack, karu::kWhite}) ok = PlayGame(level, side, game++) && ok;
   }
   karu::storm::StormOptions options;

@@ -10,6 +10,8 @@
 #include "Storm.h"
 #include "StormDriver.h"
 #include "board/Texts.h"
+#include "com/Levels.h"
+#include "items/ItemKinds.h"
 
 namespace karu::storm {
 namespace {
@@ -22,8 +24,10 @@ int Stones(const Form1& form) {
 }
 
 bool ShowsItemMessage(const Form1& form) {
-  for (int kind = 1; kind <= 5; ++kind) {
-    if (form.Module().Board().MessageText() == text::kItemMessages[kind]) return true;
+  for (const items::ItemKindEntry& entry : items::kItemKinds) {
+    if (entry.message != nullptr && form.Module().Board().MessageText() == entry.message) {
+      return true;
+    }
   }
   return false;
 }
@@ -54,7 +58,8 @@ TEST(Storm, ShortStormsBreakNoInvariant) {
     // A handler inside a pause, and never deeper.
     EXPECT_EQ(s.deepestHandlers, 2);
     EXPECT_EQ(s.deepestPauses, 1);
-    for (int level = 1; level <= 5; ++level) EXPECT_GT(s.choicesByLevel[level], 100u) << level;
+    for (int level = 1; level <= kLevelCount; ++level)
+      EXPECT_GT(s.choicesByLevel[level], 100u) << level;
   }
 }
 
@@ -227,7 +232,8 @@ TEST(Storm, PlantedFaultsAreCaughtShrunkAndReplayed) {
        [](Form1& form, const StormEvent& event) {
          const LiveBoard& board = form.Board();
          if (event.InPause() && event.kind == EventKind::kSquare &&
-             board.MessageText() == text::kItemMessages[5] && board.Read(45) == Stone::kWhite) {
+             board.MessageText() == items::MessageOf(items::ItemKind::kReverse) &&
+             board.Read(45) == Stone::kWhite) {
            form.Board().Recolour(45, kBlack);
          }
        }},

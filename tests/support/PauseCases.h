@@ -31,10 +31,10 @@ inline const PauseCase kPauses[] = {
     {Pause::kOpening, "the computer's opening move", 0, kOpening, text::kBlackTurn, "2", 5},
     {Pause::kComputerAnswer, "the computer's answer", 0, kAfter35, text::kWhiteTurn, "4", 6},
     // The turn change, which recounts, comes only after the effect.
-    {Pause::kItemMessage, "an item's message", 0, kAfter35, text::kItemMessages[items::kReverse],
-     "2", 5},
+    {Pause::kItemMessage, "an item's message", 0, kAfter35,
+     items::MessageOf(items::ItemKind::kReverse), "2", 5},
     {Pause::kItemApplied, "an item's applied effect", 1, kAfter35Reversed,
-     text::kItemMessages[items::kReverse], "2", 5},
+     items::MessageOf(items::ItemKind::kReverse), "2", 5},
 };
 
 }  // namespace karu::test

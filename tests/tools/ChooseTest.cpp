@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LabRun.h"
+#include "com/Levels.h"
 #include "support/BoardRows.h"
 
 namespace karu::lab::test {
@@ -22,7 +23,7 @@ const Rows kForced = {"XO......", "........", "........", "...XX...",
                       "...XX...", "........", "........", "........"};
 
 TEST(LabChoose, EveryLevelPlaysTheOnlyLegalSquareAndPassesWithoutOne) {
-  for (int level = 1; level <= 5; ++level) {
+  for (int level = 1; level <= kLevelCount; ++level) {
     const LabResult result = RunLab({"choose", std::to_string(level), "--seed", "1"},
                                     Line(kForced, kBlack) + Line(kForced, kWhite));
     EXPECT_EQ(result.status, 0) << "level " << level;

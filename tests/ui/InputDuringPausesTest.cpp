@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <string>
@@ -130,11 +131,11 @@ TEST(InputDuringPauses, AClickMadeWhileAPauseBlocksIsDropped) {
     Form1& form = game.form;
     if (c.computer > 0) {
       form.UserSelectOptCPU(c.computer - 1);
-      for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::kNone);
+      for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::ItemKind::kNone);
     } else {
       form.UserSelectOptAite(1);
       // A corner for the item: a stone more, on a square nobody plays here.
-      for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::kCorner);
+      for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::ItemKind::kCorner);
     }
     game.pump.clickInSleep = c.clickInSleep;
     form.UserClickStart();
@@ -163,7 +164,7 @@ TEST(InputDuringPauses, ALegalClickQueuedBehindARefusedOneIsPlayed) {
     SCOPED_TRACE(computer ? "against the computer" : "two persons");
     PersonGame game;
     Form1& form = game.form;
-    for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::kNone);
+    for (int item = 1; item <= 3; ++item) form.UserSelectCboItem(item, items::ItemKind::kNone);
     if (computer) {
       form.UserSelectOptCPU(1);
     } else {
@@ -292,6 +293,27 @@ TEST(InputDuringPauses, HeldInputIsKeptShortAndEndsAsItWouldHaveRun) {
   game.form.UserClose();
   EXPECT_TRUE(game.form.IsUnloaded());
   EXPECT_EQ(game.form.Module().pauses.PausesBegun(), 0U);
+}
+
+// Of the choices that wait, one undoes only an earlier choice of the same control: the same item
+// list, not another. Each list keeps its own last choice.
+TEST(InputDuringPauses, WaitingChoicesAreMergedPerList) {
+  using items::ItemKind;
+  PersonGame game;
+  game.form.HoldInput(true);
+  game.form.UserSelectCboItem(1, ItemKind::kCross);
+  game.form.UserSelectCboItem(1, ItemKind::kReverse);
+  game.form.UserSelectCboItem(2, ItemKind::kCross);
+  game.form.UserSelectCboItem(3, ItemKind::kNone);
+  game.form.UserSelectCboItem(3, ItemKind::kMulti);
+  game.form.UserSelectCboCPU(0);
+  game.form.UserSelectCboCPU(4);
+  EXPECT_EQ(game.form.State().cboItem, (std::array<int, 3>{1, 2, 3})) << "nothing ran yet";
+  game.form.HoldInput(false);
+  EXPECT_EQ(game.form.State().cboItem,
+            (std::array<int, 3>{items::Index(ItemKind::kReverse), items::Index(ItemKind::kCross),
+                                items::Index(ItemKind::kMulti)}));
+  EXPECT_EQ(game.form.State().cboCPU, 4);
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ struct PauseGame {
 // The settings a person chooses for the case.
 void ChooseSettings(PauseGame& g, Pause pause) {
   const bool item = pause == Pause::kItemMessage || pause == Pause::kItemApplied;
-  for (int n = 1; n <= 3; ++n) g.form.UserSelectCboItem(n, item ? items::kReverse : items::kNone);
+  for (int n = 1; n <= 3; ++n)
+    g.form.UserSelectCboItem(n, item ? items::ItemKind::kReverse : items::ItemKind::kNone);
   // The computer plays black unless it is to answer black's move; items in a two-person game.
   if (pause == Pause::kComputerAnswer) g.form.UserSelectOptCPU(1);
   if (item) g.form.UserSelectOptAite(1);

@@ -231,14 +231,10 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-void Form1View::SquarePressed(int n, std::uint64_t stamp) {
-  pressedSquare_ = n;
-  pressMadeAt_ = form_.InputMadeAt(stamp);
-}
+void Form1View::SquarePressed(std::uint64_t stamp) { pressMadeAt_ = form_.InputMadeAt(stamp); }
 
+// The square's own click rule has already matched the release to this square's press.
 void Form1View::SquareClicked(int n) {
-  if (pressedSquare_ != n) return;
-  pressedSquare_ = 0;
   // The click counts from its press: one pressed during a pause, or while the game was blocked,
   // is dropped by the form.
   form_.UserClickSquare(static_cast<std::int16_t>(n), pressMadeAt_);

@@ -68,7 +68,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   void CaughtUpYet();
   // An input event made at the given time on the game clock has arrived.
   void InputArrived(std::int64_t madeAt);
-  void SquarePressed(int n, std::uint64_t stamp);
+  void SquarePressed(std::uint64_t stamp);
   void SquareClicked(int n);
 
   Form1& form_;
@@ -93,8 +93,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // The controls that take the focus, in the order the Tab key visits them.
   std::array<QWidget*, 11> focusOrder_{};
 
-  // The square whose press may complete a click; 0 when none; and when that press was made.
-  int pressedSquare_ = 0;
+  // When the last press on a square was made.
   std::int64_t pressMadeAt_ = 0;
   // The control that a press falling on it was handed to; the rest of that click follows it.
   QPointer<QWidget> pressedControl_;

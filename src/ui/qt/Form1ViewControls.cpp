@@ -11,6 +11,8 @@
 #include <algorithm>
 
 #include "board/Texts.h"
+#include "com/Levels.h"
+#include "items/ItemKinds.h"
 #include "ui/qt/AppIcon.h"
 #include "ui/qt/Form1View.h"
 #include "ui/qt/SquareLabel.h"
@@ -224,7 +226,8 @@ void Form1View::BuildSettings() {
   fraCom_->setAutoFillBackground(true);
   SetColour(fraCom_, QPalette::Window, kFormBack);
 
-  cboCPU_ = MakeList(fraCom_, "cboCPU", text::kLevels, 5, layout::kCboCPU);
+  static constexpr auto kLevelTexts = LevelListTexts();
+  cboCPU_ = MakeList(fraCom_, "cboCPU", kLevelTexts.data(), kLevelCount, layout::kCboCPU);
   // Any change of the list's index counts, whoever made it (the pop-up, the wheel, an
   // assistive tool); the window's own redraw finds the form already agreeing.
   connect(cboCPU_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -253,8 +256,9 @@ void Form1View::BuildSettings() {
     SetColour(label, QPalette::WindowText, kLabelText);
     label->adjustSize();
 
-    cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), text::kItemKinds, 7,
-                           layout::kCboItem[i]);
+    static constexpr auto kItemTexts = items::ListTexts();
+    cboItem_[i] = MakeList(fraSettei_, QStringLiteral("cboItem%1").arg(i + 1), kItemTexts.data(),
+                           items::kItemKindCount, layout::kCboItem[i]);
     // The caption names its list to assistive tools.
     label->setBuddy(cboItem_[i]);
     connect(cboItem_[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
@@ -270,7 +274,7 @@ void Form1View::BuildBoard() {
   // Created row by row, so each square lies over the overlapping edge of the one before.
   for (int n : kAllSquares) {
     auto* square = new SquareLabel(
-        this, [this, n](std::uint64_t stamp) { SquarePressed(n, stamp); },
+        this, [this](std::uint64_t stamp) { SquarePressed(stamp); },
         [this, n] { SquareClicked(n); });
     square->setObjectName(IndexedName("lblMasu", n));
     square->setGeometry(ToRect(layout::Masu(n)));
