@@ -10,7 +10,7 @@ bare=()
 count=0
 while IFS= read -r -d '' file; do
   count=$((count + 1))
-  head -n 4 "$file" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || bare+=("$file")
+  grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' < <(head -n 4 "$file") || bare+=("$file")
 done < <(find . \( -name '.git' -o -name 'build*' -o -name out -o -path ./tests/fixtures \) -prune \
   -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
   -o -name CMakeLists.txt -o -path './.ci/*' \) -print0)
