@@ -60,7 +60,7 @@ void TestOneInput(const std::string& bytes) {
     } else if (line.size() <= lab::kMaxLineBytes) {
       Require(!error.empty(), "a refused position without a reason");
     }
-    accepted.push_back(std::move(position));
+    accepted.push_back(position);
   }
 
   // Levels 1 and 2 choose apart; 3 to 5 fall back to 2.
