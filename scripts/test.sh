@@ -2,15 +2,17 @@
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test: once in the normal build, where
-# every warning is an error and clang-tidy's checks run, and once with the address and
-# undefined-behaviour sanitizers. After each run, no process the tests started may still be
-# running.
+# every warning is an error and clang-tidy's checks run, once with the address and
+# undefined-behaviour sanitizers, and once as the fuzz build, where each libFuzzer target runs
+# for KARU_FUZZ_SECONDS (30 by default; scripts/fuzz.sh runs them longer). After each run, no
+# process the tests started may still be running.
+#   test.sh [PRESET]...    default, asan and fuzz unless presets are named
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$root/scripts/setup.sh" play test
 cd "$root"
 presets=("$@")
-[ ${#presets[@]} -gt 0 ] || presets=(default asan)
+[ ${#presets[@]} -gt 0 ] || presets=(default asan fuzz)
 
 # Every process the tests start inherits this mark, so the check finds what the suite left
 # running, and nothing of anyone else's on the machine.

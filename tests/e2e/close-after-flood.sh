@@ -19,7 +19,10 @@ rate=25000
 limit_ms=1000
 limit_kb=$((100 * 1024))
 sanitized=
-if ldd "$program" | grep -q 'libasan'; then
+# Read whole before it is searched: grep -q ends at its match, and under pipefail ldd's death of
+# SIGPIPE would fail the test of a sanitizer build.
+libraries=$(ldd "$program")
+if grep -q 'libasan' <<<"$libraries"; then
   sanitized=1
   limit_ms=10000
 fi

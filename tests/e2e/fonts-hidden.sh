@@ -33,7 +33,7 @@ launch "$program"
 lines=$(grep -c "$warning" "$work/game.log" || true)
 [ "$lines" = 1 ] || fail "not one warning line without Japanese fonts: $(cat "$work/game.log")"
 for name in fonts-ipafont-gothic fonts-ipafont-mincho IPAPGothic IPAMincho; do
-  grep "$warning" "$work/game.log" | grep -q "$name" || fail "the warning does not name $name"
+  grep -q "$name" < <(grep "$warning" "$work/game.log") || fail "the warning does not name $name"
 done
 click "${cmd_end[@]}"
 wait_exit "$state_ms" || fail "without Japanese fonts the end button did not end the program"

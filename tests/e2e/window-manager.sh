@@ -58,7 +58,7 @@ manager_pid=$(cat "$work/manager.pid")
 # A manager announces itself on the root window once it manages windows.
 manager_running() {
   kill -0 "$manager_pid" 2>/dev/null || fail "$manager ended: $(tail -n 5 "$work/manager.log")"
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+  grep -q 'window id' < <(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)
 }
 wait_for "$manager to manage the screen" 60000 manager_running
 
@@ -70,13 +70,13 @@ functions=$(echo "$hints" | sed -n 's/.*= 0x[0-9a-f]*, \(0x[0-9a-f]*\),.*/\1/p')
 [ "$functions" = 0x24 ] || fail "the Motif functions are not move and close alone: $hints"
 
 # The manager states what it offers once it has taken the window on.
-actions() { xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q '_NET_WM_ACTION'; }
+actions() { grep -q '_NET_WM_ACTION' < <(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS 2>/dev/null); }
 wait_for "the actions $manager offers" 10000 actions
 offered=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
 for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
-  if echo "$offered" | grep -q "$action\b"; then fail "$manager offers $action: $offered"; fi
+  if grep -q "$action\b" <<<"$offered"; then fail "$manager offers $action: $offered"; fi
 done
-echo "$offered" | grep -q '_NET_WM_ACTION_CLOSE' || fail "$manager offers no close box: $offered"
+grep -q '_NET_WM_ACTION_CLOSE' <<<"$offered" || fail "$manager offers no close box: $offered"
 
 size() {
   xwininfo -id "$window" | sed -n 's/^ *Width: \([0-9]*\)$/w\1/p; s/^ *Height: \([0-9]*\)$/h\1/p' |

@@ -68,7 +68,7 @@ cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DKARU_HARDENING
 if early=$(cmake --install "$build" --prefix "$work/too-early" 2>&1); then
   fail "an install before the build succeeded"
 fi
-tr -s ' \n' ' ' <<<"$early" | grep -qF "is not built: run \"cmake --build $build\" first" ||
+grep -qF "is not built: run \"cmake --build $build\" first" < <(tr -s ' \n' ' ' <<<"$early") ||
   fail "an install before the build does not say what to run first: $early"
 cmake --build "$build"
 cmake --install "$build" --prefix "$prefix"

@@ -22,18 +22,23 @@ fail() {
   exit 1
 }
 skip() {
-  echo "SKIP: $*"
+  local reason="$*"
+  echo "SKIP: ${reason//$'\n'/; }"
   exit 77
 }
 
-[ "$(id -u)" -eq 0 ] || skip "hiding packages takes root (a mount namespace and an overlay)"
 rm -rf "$work"
 mkdir -p "$work/probe"
+# A skip says what failed and the system's own words for it: a mount namespace of its own (no
+# root, or a container that forbids it), then the overlay on /usr within one.
+why=$(unshare --mount true 2>&1) ||
+  skip "unshare --mount is not possible here: ${why:-no reason given}"
 # shellcheck disable=SC2016
-unshare --mount sh -c 'mount --make-rprivate / && mount -t tmpfs tmpfs "$1" &&
+why=$(unshare --mount sh -c 'mount --make-rprivate / && mount -t tmpfs tmpfs "$1" &&
   mkdir "$1/upper" "$1/work" "$1/usr" &&
   mount -t overlay overlay -o "lowerdir=/usr,upperdir=$1/upper,workdir=$1/work" "$1/usr"' \
-  probe "$work/probe" 2>/dev/null || skip "no overlay on /usr can be mounted in a namespace here"
+  probe "$work/probe" 2>&1) ||
+  skip "no overlay on /usr can be mounted in a mount namespace here: ${why:-no reason given}"
 
 packages() { sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$1"; }
 closure() {

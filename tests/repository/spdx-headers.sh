@@ -6,11 +6,14 @@
 #   spdx-headers.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
+# In two pieces, so that reuse does not take this line for a licence statement of its own.
+wanted='SPDX-License-''Identifier: GPL-3.0-or-later'
 bare=()
 count=0
 while IFS= read -r -d '' file; do
   count=$((count + 1))
-  head -n 4 "$file" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || bare+=("$file")
+  header=$(head -n 4 "$file")
+  grep -qF "$wanted" <<<"$header" || bare+=("$file")
 done < <(find . \( -name '.git' -o -name 'build*' -o -name out -o -path ./tests/fixtures \) -prune \
   -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' -o -name '*.py' -o -name '*.cmake' \
   -o -name CMakeLists.txt -o -path './.ci/*' \) -print0)
