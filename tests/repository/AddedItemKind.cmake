@@ -12,7 +12,7 @@ set(copy ${WORK}/tree)
 set(build ${WORK}/build)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${copy})
-foreach(entry CMakeLists.txt cmake data docs LICENSES README.md src storm tools tests)
+foreach(entry CMakeLists.txt cmake data docs fuzz LICENSES README.md src storm tools tests)
   file(COPY ${ROOT}/${entry} DESTINATION ${copy})
 endforeach()
 
