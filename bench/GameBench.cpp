@@ -3,9 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "board/Clock.h"
 #include "board/LiveBoard.h"
 #include "board/Random.h"
+#include "com/Levels.h"
 #include "ui/Form1.h"
 
 namespace karu::bench {
@@ -41,8 +45,15 @@ void BM_Game(benchmark::State& state) {
   state.counters["white_moves_per_game"] =
       benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
 }
+// Every level of the level table, numbered from 1.
+std::vector<std::int64_t> AllLevels() {
+  std::vector<std::int64_t> levels;
+  for (int level = 1; karu::IsLevel(level); ++level) levels.push_back(level);
+  return levels;
+}
+
 BENCHMARK(BM_Game)
-    ->ArgsProduct({{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}})
+    ->ArgsProduct({AllLevels(), AllLevels()})
     ->ArgNames({"black", "white"})
     ->Unit(benchmark::kMicrosecond);
 

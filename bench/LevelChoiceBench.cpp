@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "MidgamePositions.h"
+#include "com/Levels.h"
 
 namespace karu::bench {
 namespace {
 
-// One computer choice at the level given (1..5, with the fall-back to level 2), on each midgame
-// position in turn, with the game's own clock-seeded random source. Besides the mean, the
+// One computer choice at the level given (numbered from 1, with the fall-back to level 2), on each
+// midgame position in turn, with the game's own clock-seeded random source. Besides the mean, the
 // counters give the median choice and the slowest position: the largest of the positions' own
 // median times, which leaves out the odd preemption by the system.
 void BM_LevelChoice(benchmark::State& state) {
@@ -48,7 +49,10 @@ void BM_LevelChoice(benchmark::State& state) {
   state.counters["median_us"] = all[all.size() / 2];
   state.counters["slowest_position_us"] = slowest;
 }
-BENCHMARK(BM_LevelChoice)->DenseRange(1, 5)->ArgName("level")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelChoice)
+    ->DenseRange(1, karu::kLevelCount)
+    ->ArgName("level")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace karu::bench
