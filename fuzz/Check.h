@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace karu::fuzz {
 
@@ -18,6 +20,18 @@ namespace karu::fuzz {
 
 inline void Require(bool holds, const std::string& what) {
   if (!holds) Broken(what);
+}
+
+// The input's lines as getline splits them: '\n' ends a line, a last line without one counts.
+inline std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
 }
 
 }  // namespace karu::fuzz

@@ -45,18 +45,6 @@ class PipeSource : public lab::ByteSource {
   std::size_t at_ = 0;
 };
 
-// The input's lines as getline splits them: '\n' ends a line, a last line without one counts.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
 void CheckReader(lab::ByteSource& source, const std::vector<std::string_view>& expected) {
   lab::LineReader reader(source);
   for (std::size_t i = 0; i < expected.size(); ++i) {
