@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <algorithm>
 
 #include "board/Texts.h"
@@ -53,9 +54,27 @@ void SetFixedSingleBorder(QLabel* label) {
   label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
 
+// A button whose access key clicks it at once, as the click it stands for, in its order among
+// the input around it; the toolkit's own access key presses the button and clicks it 100 ms
+// later, after input that came later.
+class KeyClickedButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  bool event(QEvent* event) override {
+    // The toolkit sends a button the shortcut event of its own access key only.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+      click();
+      return true;
+    }
+    return QPushButton::event(event);
+  }
+};
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
                         const Placement& place) {
-  auto* button = new QPushButton(Text(caption), parent);
+  QPushButton* button = new KeyClickedButton(Text(caption), parent);
   button->setObjectName(name);
   button->setGeometry(ToRect(place));
   button->setFont(WindowFont(Face::kGothic, 12, true));
