@@ -13,8 +13,10 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace karu::qt {
@@ -61,7 +63,9 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
         window_(&window),
         connection_(connection),
         id_(static_cast<xcb_window_t>(window.winId())),
-        motifHints_(Atom(connection, "_MOTIF_WM_HINTS")) {
+        motifHints_(Atom(connection, "_MOTIF_WM_HINTS")),
+        clock_(dynamic_cast<WindowSystemClock*>(&window)),
+        inputOpcode_(ExtensionOpcode(connection, "XInputExtension")) {
     WriteMotifHints();
     QCoreApplication::instance()->installNativeEventFilter(this);
     // The new window takes the focus as it opens, as a window manager would give it, and with no
@@ -75,6 +79,7 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const int kind = event->response_type & ~0x80;
+    ReadTime(*event);
     if (kind == XCB_DESTROY_NOTIFY &&
         reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == id_ && !gone_) {
       gone_ = true;
@@ -97,6 +102,49 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
   }
 
  private:
+  // The server's time as it stamped an event of its own; an event another client sent carries
+  // the flag of a sent event and whatever time that client chose. A generic event (the input
+  // extension's) is never sent by a client.
+  void ReadTime(const xcb_generic_event_t& event) {
+    if (clock_ == nullptr || (event.response_type & 0x80) != 0) return;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&event);
+    std::size_t at = 0;
+    switch (event.response_type) {
+      case XCB_KEY_PRESS:
+      case XCB_KEY_RELEASE:
+      case XCB_BUTTON_PRESS:
+      case XCB_BUTTON_RELEASE:
+      case XCB_MOTION_NOTIFY:
+      case XCB_ENTER_NOTIFY:
+      case XCB_LEAVE_NOTIFY:
+        at = offsetof(xcb_key_press_event_t, time);
+        break;
+      case XCB_PROPERTY_NOTIFY:
+        at = offsetof(xcb_property_notify_event_t, time);
+        break;
+      case XCB_GE_GENERIC:
+        // Every device event of the input extension has its time after the device.
+        if (inputOpcode_ == 0 || bytes[1] != inputOpcode_) return;
+        at = 12;
+        break;
+      default:
+        return;
+    }
+    std::uint32_t time = 0;
+    std::memcpy(&time, bytes + at, sizeof time);
+    if (time != XCB_CURRENT_TIME) clock_->WindowSystemTime(time);
+  }
+
+  static std::uint8_t ExtensionOpcode(xcb_connection_t* connection, const char* name) {
+    const auto length = static_cast<std::uint16_t>(std::char_traits<char>::length(name));
+    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, length, name), nullptr);
+    if (reply == nullptr) return 0;
+    const std::uint8_t opcode = reply->present != 0 ? reply->major_opcode : 0;
+    std::free(reply);
+    return opcode;
+  }
+
   void WriteMotifHints() {
     if (motifHints_ == XCB_ATOM_NONE) return;
     xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id_, motifHints_, motifHints_, 32,
@@ -142,6 +190,8 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
   xcb_connection_t* connection_;
   xcb_window_t id_;
   xcb_atom_t motifHints_;
+  WindowSystemClock* clock_;
+  std::uint8_t inputOpcode_;
   bool gone_ = false;
   int requestsInARow_ = 0;
 };

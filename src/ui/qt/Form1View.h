@@ -14,6 +14,7 @@
 #include "board/LiveBoard.h"
 #include "ui/Form1.h"
 #include "ui/qt/Click.h"
+#include "ui/qt/DesktopWindow.h"
 
 class QComboBox;
 class QGroupBox;
@@ -30,7 +31,10 @@ class SquareLabel;
 // The main window: draws the controls' data and the live board the moment they change, and hands
 // a person's input to the form. It holds no game state of its own. Every control carries its
 // name from the window's design as object name ("cmdStart", "lblMasu(11)", "optAite(1)").
-class Form1View : public QWidget, private Form1Observer, private BoardObserver {
+class Form1View : public QWidget,
+                  public WindowSystemClock,
+                  private Form1Observer,
+                  private BoardObserver {
  public:
   // onUnloaded runs once the form has unloaded, e.g. to quit the application.
   Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded);
@@ -41,6 +45,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // window paints once the input stops coming. For the window system's own input, whose stamps
   // tell when it was made; a driver that makes input on a clock of its own leaves it off.
   void KeepUpWithFloods() { keepUp_ = true; }
+  void WindowSystemTime(std::uint64_t stamp) override { form_.WindowSystemTime(stamp); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
