@@ -19,6 +19,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QMouseEvent;
 class QPushButton;
 class QRadioButton;
@@ -69,6 +70,7 @@ class Form1View : public QWidget,
   // Mouse input that would reach a container of the controls instead of the control it falls on.
   bool ToControlUnderPointer(QEvent::Type type, const QMouseEvent& mouse);
   bool ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mouse);
+  bool AccessKeyWhileBehind(const QKeyEvent& key);
   // Asked a frame after the window fell behind, and each frame after while input keeps coming.
   void CaughtUpYet();
   // An input event made at the given time on the game clock has arrived.
@@ -112,6 +114,8 @@ class Form1View : public QWidget,
   // The click on a button whose press went to the form's side while the window was behind.
   Click buttonClick_;
   bool behind_ = false;
+  // The access key the form took while the window was behind, until its key is released.
+  int keyTaken_ = 0;
   // When the latest input event arrived, on the game clock.
   std::int64_t lastInputAt_ = 0;
   QTimer caughtUp_;

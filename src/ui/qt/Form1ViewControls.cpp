@@ -6,9 +6,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTimer>
 #include <algorithm>
 
 #include "board/Texts.h"
@@ -56,20 +60,30 @@ void SetFixedSingleBorder(QLabel* label) {
 
 // A button whose access key clicks it at once, as the click it stands for, in its order among
 // the input around it; the toolkit's own access key presses the button and clicks it 100 ms
-// later, after input that came later.
+// later, after input that came later. The button still shows itself pressed for those 100 ms.
 class KeyClickedButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  KeyClickedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    shownDown_.setSingleShot(true);
+    connect(&shownDown_, &QTimer::timeout, this, [this] { setDown(false); });
+  }
 
  protected:
   bool event(QEvent* event) override {
     // The toolkit sends a button the shortcut event of its own access key only.
     if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+      if (!isEnabled()) return true;
       click();
+      setDown(true);
+      shownDown_.start(kShownDownMs);
       return true;
     }
     return QPushButton::event(event);
   }
+
+ private:
+  static constexpr int kShownDownMs = 100;
+  QTimer shownDown_;
 };
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
@@ -81,7 +95,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
   return button;
 }
 
-// An option takes a click anywhere in its rectangle, not only on its circle and caption.
+// An option takes a click anywhere in its rectangle, not only on its circle and caption. The
+// style tells the same rectangle to whoever asks for an option's click rectangle, as the
+// accessibility bridge does for the option's extents.
+class WholeOptionStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget) const override {
+    if (element == SE_RadioButtonClickRect) return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+  }
+};
+
 class WholeOption : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
@@ -94,6 +121,9 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const char* capti
                          const Placement& place) {
   QRadioButton* option = new WholeOption(Text(caption), parent);
   option->setObjectName(name);
+  auto* style = new WholeOptionStyle(QStyleFactory::create(option->style()->name()));
+  style->setParent(option);
+  option->setStyle(style);
   option->setGeometry(ToRect(place));
   // Buttons fill with the button colour unless told otherwise.
   option->setBackgroundRole(QPalette::Window);
