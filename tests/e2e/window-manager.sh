@@ -5,7 +5,8 @@
 # closing only, the manager offers neither resizing nor maximising, a request to resize it leaves
 # its client size as it is, so does a request to maximise it or put it in full screen, and the
 # manager's close box ends the program with status 0.
-#   window-manager.sh KARUNEDORA MANAGER    MANAGER: openbox, xfwm4, metacity, icewm or fluxbox
+#   window-manager.sh KARUNEDORA MANAGER    MANAGER: openbox, xfwm4, metacity, icewm,
+#   fluxbox, mutter or kwin_x11
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
@@ -20,6 +21,8 @@ case $manager in
   metacity) command=(metacity --no-composite) ;;
   icewm) command=(icewm) ;;
   fluxbox) command=(fluxbox) ;;
+  mutter) command=(mutter --x11 --replace --sm-disable) ;;
+  kwin_x11) command=(kwin_x11 --replace) ;;
   *) fail "no window manager named $manager" ;;
 esac
 for tool in "${command[0]}" wmctrl xprop xwininfo; do
