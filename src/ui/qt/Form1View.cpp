@@ -76,6 +76,9 @@ void Form1View::ExposeToAssistiveTools() {
   cboCPU_->setAccessibleName(Text(text::kCboCPUName));
   ExposeWithRole(cboCPU_, QAccessible::ComboBox);
   for (QComboBox* list : cboItem_) ExposeWithRole(list, QAccessible::ComboBox);
+  for (QRadioButton* option : {optAite_[0], optAite_[1], optCPU_[0], optCPU_[1]}) {
+    ExposeWithRole(option, QAccessible::RadioButton);
+  }
 }
 
 void Form1View::ControlsChanged() {

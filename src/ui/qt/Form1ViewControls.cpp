@@ -6,12 +6,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
 
@@ -95,20 +92,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
   return button;
 }
 
-// An option takes a click anywhere in its rectangle, not only on its circle and caption. The
-// style tells the same rectangle to whoever asks for an option's click rectangle, as the
-// accessibility bridge does for the option's extents.
-class WholeOptionStyle : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-
-  QRect subElementRect(SubElement element, const QStyleOption* option,
-                       const QWidget* widget) const override {
-    if (element == SE_RadioButtonClickRect) return option->rect;
-    return QProxyStyle::subElementRect(element, option, widget);
-  }
-};
-
+// An option takes a click anywhere in its rectangle, not only on its circle and caption.
 class WholeOption : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
@@ -121,9 +105,6 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const char* capti
                          const Placement& place) {
   QRadioButton* option = new WholeOption(Text(caption), parent);
   option->setObjectName(name);
-  auto* style = new WholeOptionStyle(QStyleFactory::create(option->style()->name()));
-  style->setParent(option);
-  option->setStyle(style);
   option->setGeometry(ToRect(place));
   // Buttons fill with the button colour unless told otherwise.
   option->setBackgroundRole(QPalette::Window);
