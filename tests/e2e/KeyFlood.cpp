@@ -3,7 +3,8 @@
 
 // Types on the window with the focus as fast as a key repeater gone wild: XTest's fake key
 // events, paced to a rate, for a number of seconds. The keys are Alt+S and Alt+R by turns, Space,
-// or Tab. Prints how many keys went out and at what rate.
+// or Tab; Alt is pressed and released with each of its keys, as a person types them. Prints how
+// many keys went out and at what rate.
 //   karu_key_flood alt-s-r|space|tab KEYS_PER_SECOND SECONDS
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -25,9 +26,12 @@ bool Parse(const char* text, T& value) {
   return !word.empty() && error == std::errc() && end == word.data() + word.size();
 }
 
-void Key(Display* display, KeyCode code) {
+// The key pressed and released, with Alt held around it when there is one.
+void Key(Display* display, KeyCode code, KeyCode alt) {
+  if (alt != 0) XTestFakeKeyEvent(display, alt, True, CurrentTime);
   XTestFakeKeyEvent(display, code, True, CurrentTime);
   XTestFakeKeyEvent(display, code, False, CurrentTime);
+  if (alt != 0) XTestFakeKeyEvent(display, alt, False, CurrentTime);
 }
 
 }  // namespace
@@ -64,8 +68,7 @@ int main(int argc, char* argv[]) {
                                                  XKeysymToKeycode(display, XK_space)}
                         : std::array<KeyCode, 2>{XKeysymToKeycode(display, XK_Tab),
                                                  XKeysymToKeycode(display, XK_Tab)};
-  const bool withAlt = kind == "alt-s-r";
-  if (withAlt) XTestFakeKeyEvent(display, alt, True, CurrentTime);
+  const KeyCode withAlt = kind == "alt-s-r" ? alt : 0;
 
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
@@ -73,10 +76,9 @@ int main(int argc, char* argv[]) {
   const long total = static_cast<long>(rate) * seconds;
   for (long i = 0; i < total; ++i) {
     std::this_thread::sleep_until(start + i * interval);
-    Key(display, keys[static_cast<std::size_t>(i % 2)]);
+    Key(display, keys[static_cast<std::size_t>(i % 2)], withAlt);
     XFlush(display);
   }
-  if (withAlt) XTestFakeKeyEvent(display, alt, False, CurrentTime);
   XSync(display, False);
   const double took = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("%ld keys in %.2f s: %.0f a second\n", total, took,
