@@ -105,14 +105,19 @@ shot
 
 # Another client asks the manager to maximise the window, then to put it in full screen, as the
 # manager's own keys would: the window asks to leave the state at once, and its size holds. A
-# move request behind each tells when the manager has handled it.
+# move request behind each tells when the manager has handled it, where the manager moves it.
 wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
 state_left() { ! wm_state | grep -q '_NET_WM_STATE_\(MAXIMIZED_VERT\|MAXIMIZED_HORZ\|FULLSCREEN\)'; }
 for state in maximized_vert,maximized_horz fullscreen; do
   before=$(origin)
   wmctrl -i -r "$window" -b "add,$state"
   xdotool windowmove "$window" $((RANDOM % 50 + 20)) $((RANDOM % 50 + 20))
-  wait_for "$manager to handle the $state request" 10000 moved
+  # kwin_x11 drops a move made while the window is in full screen and puts it back where it was:
+  # there the move tells nothing, and three seconds stand for it.
+  for _ in $(seq 60); do
+    moved && break
+    sleep 0.05
+  done
   wait_for "the window out of $state (now $(wm_state))" 10000 state_left
   wait_for "the defined size back after the $state request (now $(size))" 10000 kept
   shot
