@@ -313,4 +313,8 @@ std::int64_t Form1::InputMadeAt(std::uint64_t stamp) {
   return inputClock_.MadeAt(stamp);
 }
 
+void Form1::WindowSystemTime(std::uint64_t stamp) {
+  inputClock_.Now(stamp, module_.pauses.NowMs());
+}
+
 }  // namespace karu

@@ -97,6 +97,8 @@ class Form1 : public Controls {
   // When the input event stamped `stamp` by the window system was made, on the game clock; an
   // event without a stamp (0) counts as made now. Each event told here sharpens the reading.
   std::int64_t InputMadeAt(std::uint64_t stamp);
+  // The window system's own clock reads `stamp` now (see InputClock::Now).
+  void WindowSystemTime(std::uint64_t stamp);
   // The deepest that handlers of input have nested so far.
   int MaxInputDepth() const { return maxInputDepth_; }
 

@@ -983,6 +983,12 @@ def run(process, log):
     spoken = len(log.spoken)
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
     said(log, spoken, ["1ＰｖｓＣＯＭ", "selected radio button"], "Orca on the window's focus")
+    # The settings frame is named once as the window opens, not once more as the option's group.
+    opened = log.spoken_since(spoken)
+    named = [u for u in opened if u.split(" ")[0] == "設定"]
+    if len(named) != 1:
+        fail(f"Orca named the settings frame {len(named)} times as the window opened: {opened}")
+    print(f"the window opens with: {opened}")
     check_settings(window, log)
     choose_settings(window)
     two_people(window, log)

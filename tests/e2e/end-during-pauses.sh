@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Karunedora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The close box and the end button, pressed while the computer waits to answer a person's move
-# and while an item effect runs, end the program within 1.5 s with status 0.
+# The close box, the end button and its access key Alt+E, pressed while the computer waits to
+# answer a person's move and while an item effect runs, end the program within 1.5 s with status
+# 0, counted from the request as the program takes it; and within 0.5 s of the moment it runs
+# again (for the key, of the moment it is typed).
 #   end-during-pauses.sh KARUNEDORA KARU_SEND_CLOSE KARUNEDORA_LAB
 # The engine tool picks the legal moves of the game that looks for an item square.
 set -euo pipefail
@@ -27,19 +29,36 @@ side_to_move() {
 }
 
 # The request, sent while the program is held right behind the click that begins the pause.
+# Sets $thawed when it lets the program run again itself.
 send_request() {
-  if [ "$1" = close ]; then
-    "$send_close" "$window"
-  else
-    click "${cmd_end[@]}"
-  fi
+  case $1 in
+    close) "$send_close" "$window" ;;
+    end) click "${cmd_end[@]}" ;;
+    # The key a moment after the program runs again and begins the pause, as a person types it.
+    alt-e)
+      thawed=$(now_ms)
+      thaw
+      xdotool key alt+e
+      ;;
+  esac
 }
+
+# The milliseconds from the given moment until the runner saw the program end.
+exited_after() { echo $(($(stat -c %.3Y "$work/status" | tr -d . | sed 's/^0*//') - $1)); }
 
 # request_end close|end WHAT: lets the program run again; it ends within 1.5 s of taking the
 # request, inside the pause.
 request_end() {
-  thaw
-  ended_in_pause "$1" "$2" 1500
+  local kind=$1 took
+  if [ "$kind" = alt-e ]; then
+    kind=end
+  else
+    thawed=$(now_ms)
+    thaw
+  fi
+  ended_in_pause "$kind" "$2" 1500
+  took=$(exited_after "$thawed")
+  [ "$took" -le 500 ] || fail "the program ended $took ms after it ran again with the $1 request sent $2"
 }
 
 # One person as black against the computer on white, which waits 0.7 s before each answer.
@@ -119,7 +138,7 @@ during_item_effect() {
   fail "three games ended without a stone on an item square"
 }
 start_x
-for how in close end; do
+for how in close end alt-e; do
   during_computer_pause "$how"
   during_item_effect "$how"
 done

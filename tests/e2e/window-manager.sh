@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window under a real X11 window manager on a private X server: it asks for moving and
 # closing only, the manager offers neither resizing nor maximising, a request to resize it leaves
-# its client size as it is, and the manager's close box ends the program with status 0.
-#   window-manager.sh KARUNEDORA MANAGER    MANAGER: openbox, xfwm4, metacity, icewm or fluxbox
+# its client size as it is, so does a request to maximise it or put it in full screen, and the
+# manager's close box ends the program with status 0.
+#   window-manager.sh KARUNEDORA MANAGER    MANAGER: openbox, xfwm4, metacity, icewm,
+#   fluxbox, mutter or kwin_x11
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program=$1
@@ -19,6 +21,8 @@ case $manager in
   metacity) command=(metacity --no-composite) ;;
   icewm) command=(icewm) ;;
   fluxbox) command=(fluxbox) ;;
+  mutter) command=(mutter --x11 --replace --sm-disable) ;;
+  kwin_x11) command=(kwin_x11 --replace) ;;
   *) fail "no window manager named $manager" ;;
 esac
 for tool in "${command[0]}" wmctrl xprop xwininfo; do
@@ -98,6 +102,28 @@ wait_for "the defined size back after the resize request (now $(size))" 10000 ke
 shot
 [ "$(pixel $((client_width - 2)) $((client_height - 2)))" = FF8000 ] ||
   fail "the window is not drawn to its edge after the resize request"
+
+# Another client asks the manager to maximise the window, then to put it in full screen, as the
+# manager's own keys would: the window asks to leave the state at once, and its size holds. A
+# move request behind each tells when the manager has handled it, where the manager moves it.
+wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
+state_left() { ! wm_state | grep -q '_NET_WM_STATE_\(MAXIMIZED_VERT\|MAXIMIZED_HORZ\|FULLSCREEN\)'; }
+for state in maximized_vert,maximized_horz fullscreen; do
+  before=$(origin)
+  wmctrl -i -r "$window" -b "add,$state"
+  xdotool windowmove "$window" $((RANDOM % 50 + 20)) $((RANDOM % 50 + 20))
+  # kwin_x11 drops a move made while the window is in full screen and puts it back where it was:
+  # there the move tells nothing, and three seconds stand for it.
+  for _ in $(seq 60); do
+    moved && break
+    sleep 0.05
+  done
+  wait_for "the window out of $state (now $(wm_state))" 10000 state_left
+  wait_for "the defined size back after the $state request (now $(size))" 10000 kept
+  shot
+  [ "$(pixel 4 4)" = FF8000 ] && [ "$(pixel $((client_width - 2)) $((client_height - 2)))" = FF8000 ] ||
+    fail "the window is not drawn edge to edge after the $state request"
+done
 
 # The manager's close box: it sends the window its close request.
 wmctrl -i -c "$window"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QRadioButton>
 
 #include "Window.h"
 #include "board/Texts.h"
@@ -120,6 +121,11 @@ TEST(WindowAccessibility, TheWindowIsAFrameWithTheMessageAsItsStatusAndExtentsWh
   // The two pixels where neighbours overlap belong to the square drawn over the other.
   const QRect square11 = Accessible(w.Square(11))->rect();
   EXPECT_EQ(window->childAt(square11.right(), square11.center().y()), Accessible(w.Square(12)));
+  // An option takes a click anywhere in its rectangle: that is where the tools are told it is.
+  for (const char* name : {"optAite(0)", "optAite(1)", "optCPU(0)", "optCPU(1)"}) {
+    auto* option = w.Find<QRadioButton>(name);
+    EXPECT_EQ(Accessible(option)->rect(), globalRect(option)) << name;
+  }
 }
 
 }  // namespace

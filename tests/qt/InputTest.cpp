@@ -229,6 +229,12 @@ TEST(WindowInput, AccessKeysPressTheButtons) {
     EXPECT_FALSE(pressed->isDown());
     QTest::keyClick(&w.view, key, Qt::AltModifier);
     EXPECT_TRUE(pressed->isDown()) << button;
+    // The click is made at once, not when the button comes up.
+    if (key == Qt::Key_S) {
+      EXPECT_FALSE(w.form.State().fraSetteiEnabled);
+    } else if (key == Qt::Key_E) {
+      EXPECT_TRUE(w.form.IsUnloaded());
+    }
   }
 }
 

@@ -42,5 +42,41 @@ TEST(InputClock, ReadsStampsOnTheGameClock) {
   }
 }
 
+// Another client's event stamped ahead of the window system's clock, between the person's own.
+TEST(InputClock, TakesNoStampFromTheFuture) {
+  struct Event {
+    std::uint64_t stamp;
+    std::int64_t arrivedAt;
+    bool fromTheWindowSystem;
+  };
+  struct FutureCase {
+    const char* name;
+    std::vector<Event> events;
+    // The person's event after them, and when it was made.
+    Event last;
+    std::int64_t madeAt;
+  };
+  const FutureCase cases[] = {
+      {"30 s ahead", {{100, 5000, true}, {30'200, 5100, false}}, {300, 5200, true}, 5200},
+      {"3 s ahead", {{100, 5000, true}, {3'200, 5100, false}}, {300, 5200, true}, 5200},
+      // The forged event itself counts as made when it arrived, not 30 s on.
+      {"the forged one", {{100, 5000, true}}, {30'200, 5100, false}, 5100},
+      // Its own event stamped later than the last reading is the window system's: it holds.
+      {"a later reading", {{100, 5000, true}, {200, 5100, false}}, {250, 5150, true}, 5150},
+      // An event that waited while the game was blocked keeps its stamp.
+      {"an event that waited", {{100, 5000, true}, {800, 6400, true}}, {900, 6401, true}, 5800},
+  };
+  for (const FutureCase& c : cases) {
+    InputClock clock;
+    for (const Event& e : c.events) {
+      if (e.fromTheWindowSystem) clock.Now(e.stamp, e.arrivedAt);
+      clock.Observe(e.stamp, e.arrivedAt);
+    }
+    if (c.last.fromTheWindowSystem) clock.Now(c.last.stamp, c.last.arrivedAt);
+    clock.Observe(c.last.stamp, c.last.arrivedAt);
+    EXPECT_EQ(clock.MadeAt(c.last.stamp), c.madeAt) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace karu::test

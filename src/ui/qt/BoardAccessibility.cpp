@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <array>
@@ -149,6 +150,57 @@ class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
   QAbstractItemView* Entries() const { return List()->findChild<QAbstractItemView*>(); }
 };
 
+// An option of the settings. Qt names an option in a titled frame as labelled by the frame,
+// so a screen reader says the frame's name once as the focus's surroundings and once more as
+// the option's group: here the frame is the option's surroundings only. Its extents are its
+// whole rectangle, where it takes a click. Toggling chooses it, as the keyboard does.
+class OptionAccessible : public QAccessibleWidget {
+ public:
+  explicit OptionAccessible(QRadioButton* option)
+      : QAccessibleWidget(option, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString name = widget()->accessibleName();
+    return name.isEmpty() ? Option()->text() : name;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Option()->isChecked();
+    s.pressed = Option()->isDown();
+    return s;
+  }
+  QRect rect() const override { return ScreenRect(widget()); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto all = QAccessibleWidget::relations(match);
+    const QObject* frame = widget()->parent();
+    all.removeIf([frame](const QPair<QAccessibleInterface*, QAccessible::Relation>& relation) {
+      return (relation.second & QAccessible::Label) && relation.first != nullptr &&
+             relation.first->object() == frame;
+    });
+    return all;
+  }
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) names << toggleAction();
+    return names + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != toggleAction() && action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    if (!widget()->isEnabled()) return;
+    Option()->setFocus();
+    Option()->setChecked(true);
+  }
+
+ private:
+  QRadioButton* Option() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // A frame of controls whose hidden ones are left out.
 class GroupAccessible : public QAccessibleWidget {
  public:
@@ -232,6 +284,10 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
   }
   auto* list = qobject_cast<QComboBox*>(object);
   if (list != nullptr && accessibleRole == QAccessible::ComboBox) return new ListAccessible(list);
+  auto* option = qobject_cast<QRadioButton*>(object);
+  if (option != nullptr && accessibleRole == QAccessible::RadioButton) {
+    return new OptionAccessible(option);
+  }
   auto* label = qobject_cast<QLabel*>(object);
   return label != nullptr ? new LabelAccessible(label, accessibleRole) : nullptr;
 }
@@ -267,7 +323,8 @@ bool IsOurs(QAccessibleInterface* iface) {
   return dynamic_cast<LabelAccessible*>(iface) != nullptr ||
          dynamic_cast<WindowAccessible*>(iface) != nullptr ||
          dynamic_cast<GroupAccessible*>(iface) != nullptr ||
-         dynamic_cast<ListAccessible*>(iface) != nullptr;
+         dynamic_cast<ListAccessible*>(iface) != nullptr ||
+         dynamic_cast<OptionAccessible*>(iface) != nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 
 namespace karu::qt {
 
@@ -15,6 +16,17 @@ namespace karu::qt {
 // must then take the size it is given: it keeps its size as the smallest one and shows the board at
 // the top left of the orange form. Minimising it there would hide it with no way back, so the
 // window shows itself again at once.
+// A window that fits to X11 and is a WindowSystemClock is told the X server's time as the server
+// itself stamps the window's events; events that other clients send in its name are not counted.
 void FitToWindowSystem(QWidget& window);
+
+// A window that reads the window system's own clock.
+class WindowSystemClock {
+ public:
+  virtual void WindowSystemTime(std::uint64_t stamp) = 0;
+
+ protected:
+  ~WindowSystemClock() = default;
+};
 
 }  // namespace karu::qt

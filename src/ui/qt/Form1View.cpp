@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QInputEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -45,8 +46,10 @@ Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded
   caughtUp_.setSingleShot(true);
   caughtUp_.setTimerType(Qt::PreciseTimer);
   connect(&caughtUp_, &QTimer::timeout, this, [this] { CaughtUpYet(); });
-  // The window system's input for the window passes here before any control has it.
+  // The window system's input for the window passes here before any control has it; an access
+  // key is offered to the control with the focus before it acts.
   windowHandle()->installEventFilter(this);
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 Form1View::~Form1View() {
@@ -73,6 +76,9 @@ void Form1View::ExposeToAssistiveTools() {
   cboCPU_->setAccessibleName(Text(text::kCboCPUName));
   ExposeWithRole(cboCPU_, QAccessible::ComboBox);
   for (QComboBox* list : cboItem_) ExposeWithRole(list, QAccessible::ComboBox);
+  for (QRadioButton* option : {optAite_[0], optAite_[1], optCPU_[0], optCPU_[1]}) {
+    ExposeWithRole(option, QAccessible::RadioButton);
+  }
 }
 
 void Form1View::ControlsChanged() {
@@ -208,9 +214,37 @@ void Form1View::InputArrived(std::int64_t madeAt) {
   caughtUp_.start(static_cast<int>(kQuietMs));
 }
 
+// While the window is behind, the access keys of ゲーム開始, リトライ and ゲーム終了 go to the form
+// straight away, as a click does: the toolkit would drop one for a button that is disabled now
+// but is enabled by the time the form takes it (a start behind a retry that waits). The key
+// then counts as taken by the control with the focus, and is not handed on.
+bool Form1View::AccessKeyWhileBehind(const QKeyEvent& key) {
+  if (!behind_ || key.modifiers() != Qt::AltModifier) return false;
+  switch (key.key()) {
+    case Qt::Key_S:
+      form_.UserClickStart();
+      return true;
+    case Qt::Key_R:
+      form_.UserClickRetry();
+      return true;
+    case Qt::Key_E:
+      form_.UserClickEnd();
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != windowHandle()) return false;
   const QEvent::Type type = event->type();
+  if (type == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat() || !AccessKeyWhileBehind(*key)) return false;
+    key->accept();
+    keyTaken_ = key->key();
+    return true;
+  }
+  if (watched != windowHandle()) return false;
   switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -222,7 +256,14 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
       return ToControlUnderPointer(type, mouse);
     }
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
+    case QEvent::KeyRelease: {
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      InputArrived(form_.InputMadeAt(key.timestamp()));
+      // The press of an access key the form took already, and its release.
+      if (keyTaken_ == 0 || key.key() != keyTaken_) return false;
+      if (type == QEvent::KeyRelease) keyTaken_ = 0;
+      return true;
+    }
     case QEvent::Wheel:
       InputArrived(form_.InputMadeAt(static_cast<QInputEvent*>(event)->timestamp()));
       return false;

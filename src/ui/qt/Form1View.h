@@ -14,10 +14,12 @@
 #include "board/LiveBoard.h"
 #include "ui/Form1.h"
 #include "ui/qt/Click.h"
+#include "ui/qt/DesktopWindow.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QMouseEvent;
 class QPushButton;
 class QRadioButton;
@@ -30,7 +32,10 @@ class SquareLabel;
 // The main window: draws the controls' data and the live board the moment they change, and hands
 // a person's input to the form. It holds no game state of its own. Every control carries its
 // name from the window's design as object name ("cmdStart", "lblMasu(11)", "optAite(1)").
-class Form1View : public QWidget, private Form1Observer, private BoardObserver {
+class Form1View : public QWidget,
+                  public WindowSystemClock,
+                  private Form1Observer,
+                  private BoardObserver {
  public:
   // onUnloaded runs once the form has unloaded, e.g. to quit the application.
   Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded);
@@ -41,6 +46,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // window paints once the input stops coming. For the window system's own input, whose stamps
   // tell when it was made; a driver that makes input on a clock of its own leaves it off.
   void KeepUpWithFloods() { keepUp_ = true; }
+  void WindowSystemTime(std::uint64_t stamp) override { form_.WindowSystemTime(stamp); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -64,6 +70,7 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // Mouse input that would reach a container of the controls instead of the control it falls on.
   bool ToControlUnderPointer(QEvent::Type type, const QMouseEvent& mouse);
   bool ClickButtonWhileBehind(QEvent::Type type, const QMouseEvent& mouse);
+  bool AccessKeyWhileBehind(const QKeyEvent& key);
   // Asked a frame after the window fell behind, and each frame after while input keeps coming.
   void CaughtUpYet();
   // An input event made at the given time on the game clock has arrived.
@@ -106,6 +113,8 @@ class Form1View : public QWidget, private Form1Observer, private BoardObserver {
   // The click on a button whose press went to the form's side while the window was behind.
   Click buttonClick_;
   bool behind_ = false;
+  // The access key the form took while the window was behind, until its key is released.
+  int keyTaken_ = 0;
   // When the latest input event arrived, on the game clock.
   std::int64_t lastInputAt_ = 0;
   QTimer caughtUp_;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
+#include <QTimer>
 #include <algorithm>
 
 #include "board/Texts.h"
@@ -55,9 +57,37 @@ void SetFixedSingleBorder(QLabel* label) {
   label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
 
+// A button whose access key clicks it at once, as the click it stands for, in its order among
+// the input around it; the toolkit's own access key presses the button and clicks it 100 ms
+// later, after input that came later. The button still shows itself pressed for those 100 ms.
+class KeyClickedButton : public QPushButton {
+ public:
+  KeyClickedButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    shownDown_.setSingleShot(true);
+    connect(&shownDown_, &QTimer::timeout, this, [this] { setDown(false); });
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    // The toolkit sends a button the shortcut event of its own access key only.
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+      if (!isEnabled()) return true;
+      click();
+      setDown(true);
+      shownDown_.start(kShownDownMs);
+      return true;
+    }
+    return QPushButton::event(event);
+  }
+
+ private:
+  static constexpr int kShownDownMs = 100;
+  QTimer shownDown_;
+};
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
                         const Placement& place) {
-  auto* button = new QPushButton(Text(caption), parent);
+  QPushButton* button = new KeyClickedButton(Text(caption), parent);
   button->setObjectName(name);
   button->setGeometry(ToRect(place));
   button->setFont(WindowFont(Face::kGothic, 12, true));

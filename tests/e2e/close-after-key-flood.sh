@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Karunedora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Key floods as fast as the machine sends them for six seconds, then the end of the program:
+# Alt+S and Alt+R by turns (the access keys of ゲーム開始 and リトライ), Space on ゲーム開始, and
+# Tab, each ended by the close box, and the access-key flood by ゲーム終了 too. Each time the
+# program ends with status 0 within a second of the request, and its peak memory stays under
+# 100 MB, as after a click flood. A sanitizer build is given ten seconds, its memory unchecked.
+#   close-after-key-flood.sh KARUNEDORA KARU_KEY_FLOOD KARU_SEND_CLOSE
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+program=$1
+flood=$2
+send_close=$3
+rate=${KARU_KEY_RATE:-25000}
+seconds=6
+limit_ms=1000
+limit_kb=$((100 * 1024))
+sanitized=
+if ldd "$program" | grep -q 'libasan'; then
+  sanitized=1
+  limit_ms=10000
+fi
+
+watch_memory() {
+  local pid=$game_pid
+  (
+    while [ -r "/proc/$pid/status" ]; do
+      peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status" 2>/dev/null) || break
+      [ -n "$peak" ] && echo "$peak" >"$work/peak.new" && mv "$work/peak.new" "$work/peak"
+      sleep 0.01
+    done
+  ) &
+  watcher_pid=$!
+}
+
+exited_at() { stat -c %.3Y "$work/status" | tr -d . | sed 's/^0*//'; }
+
+start_x
+for run in "alt-s-r:the close box" "alt-s-r:ゲーム終了" "space:the close box" "tab:the close box"; do
+  keys=${run%%:*}
+  end=${run#*:}
+  rm -f "$work/peak"
+  launch "$program"
+  watch_memory
+  # Space presses the button with the focus: a click puts it on ゲーム開始.
+  [ "$keys" != space ] || click "${cmd_start[@]}"
+  sent=$("$flood" "$keys" "$rate" "$seconds") || fail "the flood did not run"
+  [ ! -s "$work/status" ] || fail "the program ended during the flood: $(tail -n 5 "$work/game.log")"
+  asked=$(now_ms)
+  case $end in
+    "the close box") "$send_close" "$window" ;;
+    ゲーム終了) click "${cmd_end[@]}" ;;
+  esac
+  wait_exit 60000 || fail "still running 60 s after $end"
+  took=$(($(exited_at) - asked))
+  wait "$watcher_pid" 2>/dev/null || true
+  peak=$(cat "$work/peak")
+  [ "$status" = 0 ] || fail "exit status $status after $end: $(tail -n 5 "$work/game.log")"
+  no_core
+  [ "$took" -le "$limit_ms" ] || fail "$keys: $sent; the program ended $took ms after $end"
+  if [ -z "$sanitized" ]; then
+    [ "$peak" -le "$limit_kb" ] || fail "$keys: $sent; the program's peak memory was $peak kB"
+  fi
+  echo "$keys: $sent; $end ended the program in $took ms with status 0, peak memory $((peak / 1024)) MB"
+done
