@@ -17,7 +17,7 @@ seconds=6
 limit_ms=1000
 limit_kb=$((100 * 1024))
 sanitized=
-if ldd "$program" | grep -q 'libasan'; then
+if [[ $(ldd "$program" 2>/dev/null || true) == *libasan* ]]; then
   sanitized=1
   limit_ms=10000
 fi

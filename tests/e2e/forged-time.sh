@@ -38,7 +38,7 @@ for ahead in 30000 3000; do
     stones=$((stones + 2))
     wait_for "the answer to the person's move $move, $ahead ms after a forged stamp" 5000 played "$stones"
   done
-  if trace | grep -q 'drop square .* by chain-end'; then
+  if grep -q 'drop square .* by chain-end' <<<"$(trace)"; then
     fail "a person's click was dropped as made before the computer's move: $(trace | grep 'drop square' | head -n 3)"
   fi
   echo "a click stamped $ahead ms ahead; the person's next two moves were played and answered"

@@ -107,7 +107,7 @@ shot
 # manager's own keys would: the window asks to leave the state at once, and its size holds. A
 # move request behind each tells when the manager has handled it, where the manager moves it.
 wm_state() { xprop -id "$window" _NET_WM_STATE 2>/dev/null; }
-state_left() { ! wm_state | grep -q '_NET_WM_STATE_\(MAXIMIZED_VERT\|MAXIMIZED_HORZ\|FULLSCREEN\)'; }
+state_left() { ! grep -q '_NET_WM_STATE_\(MAXIMIZED_VERT\|MAXIMIZED_HORZ\|FULLSCREEN\)' <<<"$(wm_state)"; }
 for state in maximized_vert,maximized_horz fullscreen; do
   before=$(origin)
   wmctrl -i -r "$window" -b "add,$state"
