@@ -19,29 +19,10 @@ rate=25000
 limit_ms=1000
 limit_kb=$((100 * 1024))
 sanitized=
-# Read whole before it is searched: grep -q ends at its match, and under pipefail ldd's death of
-# SIGPIPE would fail the test of a sanitizer build.
-libraries=$(ldd "$program")
-if grep -q 'libasan' <<<"$libraries"; then
+if is_sanitizer_build "$program"; then
   sanitized=1
   limit_ms=10000
 fi
-
-# The program's peak memory so far, in kB, read while it runs.
-watch_memory() {
-  local pid=$game_pid
-  (
-    while [ -r "/proc/$pid/status" ]; do
-      peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status" 2>/dev/null) || break
-      [ -n "$peak" ] && echo "$peak" >"$work/peak.new" && mv "$work/peak.new" "$work/peak"
-      sleep 0.01
-    done
-  ) &
-  watcher_pid=$!
-}
-
-# The runner of lib.sh notes the exit status; the time of the exit is noted with it here.
-exited_at() { stat -c %.3Y "$work/status" | tr -d . | sed 's/^0*//'; }
 
 start_x
 for end in "the close box" "ゲーム終了" "its window destroyed from outside"; do

@@ -17,24 +17,10 @@ seconds=6
 limit_ms=1000
 limit_kb=$((100 * 1024))
 sanitized=
-if [[ $(ldd "$program" 2>/dev/null || true) == *libasan* ]]; then
+if is_sanitizer_build "$program"; then
   sanitized=1
   limit_ms=10000
 fi
-
-watch_memory() {
-  local pid=$game_pid
-  (
-    while [ -r "/proc/$pid/status" ]; do
-      peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status" 2>/dev/null) || break
-      [ -n "$peak" ] && echo "$peak" >"$work/peak.new" && mv "$work/peak.new" "$work/peak"
-      sleep 0.01
-    done
-  ) &
-  watcher_pid=$!
-}
-
-exited_at() { stat -c %.3Y "$work/status" | tr -d . | sed 's/^0*//'; }
 
 start_x
 for run in "alt-s-r:the close box" "alt-s-r:ゲーム終了" "space:the close box" "tab:the close box"; do

@@ -322,3 +322,28 @@ ended_() {
   echo "the $kind request sent $what ended the program $took ms after it took it (on its own" \
     "clock; $(($(now_ms) - thawed)) ms as seen from here), with status 0"
 }
+
+# is_sanitizer_build PROGRAM: true for a sanitizer build. ldd's list is read whole before it is
+# searched: grep -q ends at its match, and under pipefail ldd's death of SIGPIPE would fail.
+is_sanitizer_build() {
+  local libraries
+  libraries=$(ldd "$1" 2>/dev/null || true)
+  grep -q 'libasan' <<<"$libraries"
+}
+
+# The program's peak memory so far, in kB, kept in $work/peak while it runs; the watcher's pid
+# lands in $watcher_pid.
+watch_memory() {
+  local pid=$game_pid
+  (
+    while [ -r "/proc/$pid/status" ]; do
+      peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status" 2>/dev/null) || break
+      [ -n "$peak" ] && echo "$peak" >"$work/peak.new" && mv "$work/peak.new" "$work/peak"
+      sleep 0.01
+    done
+  ) &
+  watcher_pid=$!
+}
+
+# The runner notes the exit status; the time of the exit, in milliseconds, is noted with it.
+exited_at() { stat -c %.3Y "$work/status" | tr -d . | sed 's/^0*//'; }
