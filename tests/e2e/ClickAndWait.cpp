@@ -12,12 +12,15 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "XClient.h"
+
+using karu::e2e::Parse;
 
 namespace {
 
@@ -29,12 +32,6 @@ struct Step {
   int rootX = 0;
   int rootY = 0;
 };
-
-template <typename T>
-bool Parse(std::string_view word, T& value, int base = 10) {
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
-  return !word.empty() && error == std::errc() && end == word.data() + word.size();
-}
 
 bool ParseStep(std::string_view text, Step& step) {
   const std::size_t colon = text.find(':');
@@ -91,20 +88,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WINDOW_ID ROUNDS click:X,Y|wait:X,Y,RRGGBB...\n", argv[0]);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-    return 1;
-  }
+  Display* display = karu::e2e::OpenDisplay(argv[0], true);
+  if (display == nullptr) return 1;
   XSetErrorHandler(IgnoreError);
-  int eventBase = 0;
-  int errorBase = 0;
-  int major = 0;
-  int minor = 0;
-  if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
-    std::fprintf(stderr, "%s: the display has no XTest\n", argv[0]);
-    return 1;
-  }
   // The clicks' points on the root window, where XTest moves the pointer.
   for (Step& step : steps) {
     Window child = 0;

@@ -9,22 +9,14 @@
 #include <X11/extensions/XTest.h>
 
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string_view>
 #include <thread>
 
-namespace {
+#include "XClient.h"
 
-template <typename T>
-bool Parse(const char* text, T& value) {
-  const std::string_view word = text;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return !word.empty() && error == std::errc() && end == word.data() + word.size();
-}
-
-}  // namespace
+using karu::e2e::Parse;
 
 int main(int argc, char* argv[]) {
   unsigned long window = 0;
@@ -38,19 +30,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WINDOW_ID CLICKS_PER_SECOND SECONDS X1 Y1 X2 Y2\n", argv[0]);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-    return 1;
-  }
-  int eventBase = 0;
-  int errorBase = 0;
-  int major = 0;
-  int minor = 0;
-  if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
-    std::fprintf(stderr, "%s: the display has no XTest\n", argv[0]);
-    return 1;
-  }
+  Display* display = karu::e2e::OpenDisplay(argv[0], true);
+  if (display == nullptr) return 1;
   // The points on the root window, where XTest moves the pointer.
   std::array<int, 4> root{};
   Window child = 0;

@@ -8,18 +8,14 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <charconv>
 #include <cstdio>
 #include <string_view>
 
-namespace {
+#include "XClient.h"
 
-template <typename T>
-bool Parse(const char* text, T& value) {
-  const std::string_view word = text;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return !word.empty() && error == std::errc() && end == word.data() + word.size();
-}
+using karu::e2e::Parse;
+
+namespace {
 
 // The server's time now: the stamp of a property change on a window of this client's own.
 Time ServerTime(Display* display) {
@@ -45,11 +41,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WINDOW_ID X Y AHEAD_MS\n", argv[0]);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-    return 1;
-  }
+  Display* display = karu::e2e::OpenDisplay(argv[0], false);
+  if (display == nullptr) return 1;
   const Time stamp = ServerTime(display) + static_cast<Time>(ahead);
   int rootX = 0;
   int rootY = 0;

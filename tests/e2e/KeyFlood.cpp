@@ -11,20 +11,16 @@
 #include <X11/keysym.h>
 
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string_view>
 #include <thread>
 
-namespace {
+#include "XClient.h"
 
-template <typename T>
-bool Parse(const char* text, T& value) {
-  const std::string_view word = text;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return !word.empty() && error == std::errc() && end == word.data() + word.size();
-}
+using karu::e2e::Parse;
+
+namespace {
 
 // The key pressed and released, with Alt held around it when there is one.
 void Key(Display* display, KeyCode code, KeyCode alt) {
@@ -47,19 +43,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s alt-s-r|space|tab KEYS_PER_SECOND SECONDS\n", argv[0]);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-    return 1;
-  }
-  int eventBase = 0;
-  int errorBase = 0;
-  int major = 0;
-  int minor = 0;
-  if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
-    std::fprintf(stderr, "%s: the display has no XTest\n", argv[0]);
-    return 1;
-  }
+  Display* display = karu::e2e::OpenDisplay(argv[0], true);
+  if (display == nullptr) return 1;
   const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
   const std::array<KeyCode, 2> keys =
       kind == "alt-s-r"

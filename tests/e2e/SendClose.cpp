@@ -6,23 +6,18 @@
 //   karu_send_close WINDOW_ID
 #include <X11/Xlib.h>
 
-#include <charconv>
 #include <cstdio>
-#include <string_view>
+
+#include "XClient.h"
 
 int main(int argc, char* argv[]) {
   unsigned long window = 0;
-  const std::string_view id = argc == 2 ? argv[1] : "";
-  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), window);
-  if (id.empty() || error != std::errc() || end != id.data() + id.size()) {
+  if (argc != 2 || !karu::e2e::Parse(argv[1], window)) {
     std::fprintf(stderr, "usage: %s WINDOW_ID\n", argv[0]);
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", argv[0]);
-    return 1;
-  }
+  Display* display = karu::e2e::OpenDisplay(argv[0], false);
+  if (display == nullptr) return 1;
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
