@@ -18,10 +18,10 @@ clicks=100000
 rate=25000
 limit_ms=1000
 limit_kb=$((100 * 1024))
-sanitized=
+# A sanitizer build is slower and holds freed memory back: ten seconds, its memory unchecked.
 if is_sanitizer_build "$program"; then
-  sanitized=1
   limit_ms=10000
+  limit_kb=
 fi
 
 start_x
@@ -32,22 +32,5 @@ for end in "the close box" "ゲーム終了" "its window destroyed from outside"
   sent=$("$flood" "$window" "$rate" $((clicks / rate)) $((cmd_start[0] * scale)) \
     $((cmd_start[1] * scale)) $((cmd_retry[0] * scale)) $((cmd_retry[1] * scale))) ||
     fail "the flood did not run"
-  [ ! -s "$work/status" ] || fail "the program ended during the flood: $(tail -n 5 "$work/game.log")"
-  asked=$(now_ms)
-  case $end in
-    "the close box") "$send_close" "$window" ;;
-    ゲーム終了) click "${cmd_end[@]}" ;;
-    *) xdotool windowclose "$window" ;;
-  esac
-  wait_exit 60000 || fail "still running 60 s after $end"
-  took=$(($(exited_at) - asked))
-  wait "$watcher_pid" 2>/dev/null || true
-  peak=$(cat "$work/peak")
-  [ "$status" = 0 ] || fail "exit status $status after $end: $(tail -n 5 "$work/game.log")"
-  no_core
-  [ "$took" -le "$limit_ms" ] || fail "$sent; the program ended $took ms after $end"
-  if [ -z "$sanitized" ]; then
-    [ "$peak" -le "$limit_kb" ] || fail "$sent; the program's peak memory was $peak kB"
-  fi
-  echo "$sent; $end ended the program in $took ms with status 0, peak memory $((peak / 1024)) MB"
+  ended_after_flood "$sent" "$end" "$send_close" "$limit_ms" "$limit_kb"
 done

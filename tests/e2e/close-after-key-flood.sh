@@ -16,10 +16,10 @@ rate=${KARU_KEY_RATE:-25000}
 seconds=6
 limit_ms=1000
 limit_kb=$((100 * 1024))
-sanitized=
+# A sanitizer build is slower and holds freed memory back: ten seconds, its memory unchecked.
 if is_sanitizer_build "$program"; then
-  sanitized=1
   limit_ms=10000
+  limit_kb=
 fi
 
 start_x
@@ -32,21 +32,5 @@ for run in "alt-s-r:the close box" "alt-s-r:ゲーム終了" "space:the close bo
   # Space presses the button with the focus: a click puts it on ゲーム開始.
   [ "$keys" != space ] || click "${cmd_start[@]}"
   sent=$("$flood" "$keys" "$rate" "$seconds") || fail "the flood did not run"
-  [ ! -s "$work/status" ] || fail "the program ended during the flood: $(tail -n 5 "$work/game.log")"
-  asked=$(now_ms)
-  case $end in
-    "the close box") "$send_close" "$window" ;;
-    ゲーム終了) click "${cmd_end[@]}" ;;
-  esac
-  wait_exit 60000 || fail "still running 60 s after $end"
-  took=$(($(exited_at) - asked))
-  wait "$watcher_pid" 2>/dev/null || true
-  peak=$(cat "$work/peak")
-  [ "$status" = 0 ] || fail "exit status $status after $end: $(tail -n 5 "$work/game.log")"
-  no_core
-  [ "$took" -le "$limit_ms" ] || fail "$keys: $sent; the program ended $took ms after $end"
-  if [ -z "$sanitized" ]; then
-    [ "$peak" -le "$limit_kb" ] || fail "$keys: $sent; the program's peak memory was $peak kB"
-  fi
-  echo "$keys: $sent; $end ended the program in $took ms with status 0, peak memory $((peak / 1024)) MB"
+  ended_after_flood "$keys: $sent" "$end" "$send_close" "$limit_ms" "$limit_kb"
 done

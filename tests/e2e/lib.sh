@@ -347,3 +347,29 @@ watch_memory() {
 
 # The runner notes the exit status; the time of the exit, in milliseconds, is noted with it.
 exited_at() { stat -c %.3Y "$work/status" | tr -d . | sed 's/^0*//'; }
+
+# ended_after_flood WHAT END SEND_CLOSE LIMIT_MS [LIMIT_KB]: once a flood is over (WHAT, as its
+# tool tells it), asks the program to end by END (the close box, sent by SEND_CLOSE; ゲーム終了;
+# or its window destroyed from outside), and fails unless it ends with status 0 within LIMIT_MS
+# of the request and, when LIMIT_KB is given, with its peak memory (watch_memory) under it.
+ended_after_flood() {
+  local what=$1 end=$2 send_close=$3 limit_ms=$4 limit_kb=${5:-} asked took peak
+  [ ! -s "$work/status" ] || fail "the program ended during the flood: $(tail -n 5 "$work/game.log")"
+  asked=$(now_ms)
+  case $end in
+    "the close box") "$send_close" "$window" ;;
+    ゲーム終了) click "${cmd_end[@]}" ;;
+    *) xdotool windowclose "$window" ;;
+  esac
+  wait_exit 60000 || fail "still running 60 s after $end"
+  took=$(($(exited_at) - asked))
+  wait "$watcher_pid" 2>/dev/null || true
+  peak=$(cat "$work/peak")
+  [ "$status" = 0 ] || fail "exit status $status after $end: $(tail -n 5 "$work/game.log")"
+  no_core
+  [ "$took" -le "$limit_ms" ] || fail "$what; the program ended $took ms after $end"
+  if [ -n "$limit_kb" ]; then
+    [ "$peak" -le "$limit_kb" ] || fail "$what; the program's peak memory was $peak kB"
+  fi
+  echo "$what; $end ended the program in $took ms with status 0, peak memory $((peak / 1024)) MB"
+}
