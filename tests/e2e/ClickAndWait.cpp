@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WINDOW_ID ROUNDS click:X,Y|wait:X,Y,RRGGBB...\n", argv[0]);
     return 2;
   }
-  Display* display = karu::e2e::OpenDisplay(argv[0], true);
+  Display* display = karu::e2e::OpenXTestDisplay(argv[0]);
   if (display == nullptr) return 1;
   XSetErrorHandler(IgnoreError);
   // The clicks' points on the root window, where XTest moves the pointer.

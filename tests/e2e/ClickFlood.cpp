@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WINDOW_ID CLICKS_PER_SECOND SECONDS X1 Y1 X2 Y2\n", argv[0]);
     return 2;
   }
-  Display* display = karu::e2e::OpenDisplay(argv[0], true);
+  Display* display = karu::e2e::OpenXTestDisplay(argv[0]);
   if (display == nullptr) return 1;
   // The points on the root window, where XTest moves the pointer.
   std::array<int, 4> root{};

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WINDOW_ID X Y AHEAD_MS\n", argv[0]);
     return 2;
   }
-  Display* display = karu::e2e::OpenDisplay(argv[0], false);
+  Display* display = karu::e2e::OpenDisplay(argv[0]);
   if (display == nullptr) return 1;
   const Time stamp = ServerTime(display) + static_cast<Time>(ahead);
   int rootX = 0;

@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s alt-s-r|space|tab KEYS_PER_SECOND SECONDS\n", argv[0]);
     return 2;
   }
-  Display* display = karu::e2e::OpenDisplay(argv[0], true);
+  Display* display = karu::e2e::OpenXTestDisplay(argv[0]);
   if (display == nullptr) return 1;
   const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
   const std::array<KeyCode, 2> keys =

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: %s WINDOW_ID\n", argv[0]);
     return 2;
   }
-  Display* display = karu::e2e::OpenDisplay(argv[0], false);
+  Display* display = karu::e2e::OpenDisplay(argv[0]);
   if (display == nullptr) return 1;
   XEvent event{};
   event.xclient.type = ClientMessage;

@@ -22,18 +22,22 @@ bool Parse(std::string_view word, T& value, int base = 10) {
 }
 
 // The display of $DISPLAY; nullptr, said on stderr in the program's name, when it cannot be
-// opened or lacks XTest where it is needed.
-inline Display* OpenDisplay(const char* program, bool withXTest) {
+// opened.
+inline Display* OpenDisplay(const char* program) {
   Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "%s: cannot open the display\n", program);
-    return nullptr;
-  }
+  if (display == nullptr) std::fprintf(stderr, "%s: cannot open the display\n", program);
+  return display;
+}
+
+// The same for a client that fakes input: nullptr too when the display lacks XTest.
+inline Display* OpenXTestDisplay(const char* program) {
+  Display* display = OpenDisplay(program);
+  if (display == nullptr) return nullptr;
   int eventBase = 0;
   int errorBase = 0;
   int major = 0;
   int minor = 0;
-  if (withXTest && !XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+  if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
     std::fprintf(stderr, "%s: the display has no XTest\n", program);
     XCloseDisplay(display);
     return nullptr;
