@@ -71,19 +71,23 @@ inline constexpr std::array kItemKinds = {
 };
 
 inline constexpr int kItemKindCount = static_cast<int>(kItemKinds.size());
+// How many kinds ランダム draws from.
+inline constexpr int kDrawnCount = [] {
+  int count = 0;
+  for (const ItemKindEntry& entry : kItemKinds) count += entry.drawn ? 1 : 0;
+  return count;
+}();
 
 // The table is indexed by kind, none draws nothing, and ランダム has something to draw: a kind it
 // draws shows a message. (That a message goes with an effect is checked by a test: a function
 // pointer is no constant expression under the sanitizers.)
 constexpr bool TableWellFormed() {
-  int drawn = 0;
   for (std::size_t i = 0; i < kItemKinds.size(); ++i) {
     const ItemKindEntry& entry = kItemKinds[i];
     if (static_cast<std::size_t>(entry.kind) != i || entry.listText == nullptr) return false;
     if (entry.drawn && entry.message == nullptr) return false;
-    drawn += entry.drawn ? 1 : 0;
   }
-  return drawn > 0 && kItemKinds[0].message == nullptr && !kItemKinds[0].drawn;
+  return kDrawnCount > 0 && kItemKinds[0].message == nullptr && !kItemKinds[0].drawn;
 }
 static_assert(TableWellFormed());
 
@@ -107,12 +111,7 @@ constexpr std::array<const char*, kItemKinds.size()> ListTexts() {
   return texts;
 }
 
-// The kinds ランダム draws from, in list order.
-inline constexpr int kDrawnCount = [] {
-  int count = 0;
-  for (const ItemKindEntry& entry : kItemKinds) count += entry.drawn ? 1 : 0;
-  return count;
-}();
+// The k-th of the kinds ランダム draws from, in list order.
 constexpr ItemKind DrawnKind(int k) {
   assert(k >= 0 && k < kDrawnCount);
   for (const ItemKindEntry& entry : kItemKinds) {
