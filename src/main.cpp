@@ -46,7 +46,7 @@ int main() {
   // Unloading ends every event loop; the handlers still running then return one by one.
   karu::qt::Form1View view(form, pump, [] { QCoreApplication::quit(); });
   view.KeepUpWithFloods();
-  karu::qt::FitToWindowSystem(view);
+  karu::qt::FitToWindowSystem(view, &view);
   form.Load();
   view.show();
   const int status = QApplication::exec();

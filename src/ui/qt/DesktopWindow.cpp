@@ -58,7 +58,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 // ends as it does for a close request.
 class X11Window : public QObject, public QAbstractNativeEventFilter {
  public:
-  X11Window(QWidget& window, xcb_connection_t* connection)
+  X11Window(QWidget& window, xcb_connection_t* connection, WindowSystemClock* clock)
       : QObject(&window),
         window_(&window),
         connection_(connection),
@@ -68,7 +68,7 @@ class X11Window : public QObject, public QAbstractNativeEventFilter {
         filling_{Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
                  Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
                  Atom(connection, "_NET_WM_STATE_FULLSCREEN")},
-        clock_(dynamic_cast<WindowSystemClock*>(&window)),
+        clock_(clock),
         inputOpcode_(ExtensionOpcode(connection, "XInputExtension")) {
     WriteMotifHints();
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -272,12 +272,12 @@ void FitToWayland(QWidget& window) {
 
 }  // namespace
 
-void FitToWindowSystem(QWidget& window) {
+void FitToWindowSystem(QWidget& window, WindowSystemClock* clock) {
   window.winId();
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("xcb")) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr) new X11Window(window, x11->connection());
+    if (x11 != nullptr) new X11Window(window, x11->connection(), clock);
   } else if (platform.startsWith(QLatin1String("wayland"))) {
     FitToWayland(window);
   }

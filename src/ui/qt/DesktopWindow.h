@@ -16,11 +16,12 @@ namespace karu::qt {
 // must then take the size it is given: it keeps its size as the smallest one and shows the board at
 // the top left of the orange form. Minimising it there would hide it with no way back, so the
 // window shows itself again at once.
-// A window that fits to X11 and is a WindowSystemClock is told the X server's time as the server
-// itself stamps the window's events; events that other clients send in its name are not counted.
-void FitToWindowSystem(QWidget& window);
+// A clock given is told the X server's time as the server itself stamps the window's events;
+// events that other clients send in the window's name are not counted.
+class WindowSystemClock;
+void FitToWindowSystem(QWidget& window, WindowSystemClock* clock = nullptr);
 
-// A window that reads the window system's own clock.
+// What reads the window system's own clock.
 class WindowSystemClock {
  public:
   virtual void WindowSystemTime(std::uint64_t stamp) = 0;
