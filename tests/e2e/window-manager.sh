@@ -31,6 +31,13 @@ done
 
 # The managers keep their settings under the home folder: here, the work folder.
 export HOME=$work
+# On a new home folder fluxbox asks its wallpaper tool for the last wallpaper, and that tool
+# opens a message window, at the screen's centre and over the game's, to say there is none.
+# Fluxbox leaves the background alone where the overlay style says it has none.
+if [ "$manager" = fluxbox ]; then
+  mkdir -p "$HOME/.fluxbox"
+  echo 'background: none' >"$HOME/.fluxbox/overlay"
+fi
 manager_pid=
 session_pid=
 # The manager ends, then its bus, then the services the bus started for it, which write their
