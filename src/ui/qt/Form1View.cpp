@@ -46,10 +46,8 @@ Form1View::Form1View(Form1& form, QtPump& pump, std::function<void()> onUnloaded
   caughtUp_.setSingleShot(true);
   caughtUp_.setTimerType(Qt::PreciseTimer);
   connect(&caughtUp_, &QTimer::timeout, this, [this] { CaughtUpYet(); });
-  // The window system's input for the window passes here before any control has it; an access
-  // key is offered to the control with the focus before it acts.
+  // The window system's input for the window passes here before any control has it.
   windowHandle()->installEventFilter(this);
-  QCoreApplication::instance()->installEventFilter(this);
 }
 
 Form1View::~Form1View() {
@@ -214,12 +212,13 @@ void Form1View::InputArrived(std::int64_t madeAt) {
   caughtUp_.start(static_cast<int>(kQuietMs));
 }
 
-// While the window is behind, the access keys of ゲーム開始, リトライ and ゲーム終了 go to the form
-// straight away, as a click does: the toolkit would drop one for a button that is disabled now
-// but is enabled by the time the form takes it (a start behind a retry that waits). The key
-// then counts as taken by the control with the focus, and is not handed on.
+// While the window is behind, the access keys of ゲーム開始, リトライ and ゲーム終了 go to the form,
+// as a click does. The key of an enabled button reaches the button as its shortcut and clicks
+// it; the key of a button that is disabled now matches no shortcut and comes to the window,
+// though the button may be enabled by the time the form takes it (a start behind a retry that
+// waits). Then the key is the form's, and is not handed on.
 bool Form1View::AccessKeyWhileBehind(const QKeyEvent& key) {
-  if (!behind_ || key.modifiers() != Qt::AltModifier) return false;
+  if (!behind_ || key.isAutoRepeat() || key.modifiers() != Qt::AltModifier) return false;
   switch (key.key()) {
     case Qt::Key_S:
       form_.UserClickStart();
@@ -237,13 +236,6 @@ bool Form1View::AccessKeyWhileBehind(const QKeyEvent& key) {
 
 bool Form1View::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::ShortcutOverride) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->isAutoRepeat() || !AccessKeyWhileBehind(*key)) return false;
-    key->accept();
-    keyTaken_ = key->key();
-    return true;
-  }
   if (watched != windowHandle()) return false;
   switch (type) {
     case QEvent::MouseButtonPress:
@@ -259,7 +251,11 @@ bool Form1View::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
       const auto& key = *static_cast<QKeyEvent*>(event);
       InputArrived(form_.InputMadeAt(key.timestamp()));
-      // The press of an access key the form took already, and its release.
+      if (type == QEvent::KeyPress && AccessKeyWhileBehind(key)) {
+        keyTaken_ = key.key();
+        return true;
+      }
+      // The release of an access key the form took.
       if (keyTaken_ == 0 || key.key() != keyTaken_) return false;
       if (type == QEvent::KeyRelease) keyTaken_ = 0;
       return true;
