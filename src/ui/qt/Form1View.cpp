@@ -212,11 +212,11 @@ void Form1View::InputArrived(std::int64_t madeAt) {
   caughtUp_.start(static_cast<int>(kQuietMs));
 }
 
-// While the window is behind, the access keys of ゲーム開始, リトライ and ゲーム終了 go to the form,
-// as a click does. The key of an enabled button reaches the button as its shortcut and clicks
-// it; the key of a button that is disabled now matches no shortcut and comes to the window,
-// though the button may be enabled by the time the form takes it (a start behind a retry that
-// waits). Then the key is the form's, and is not handed on.
+// While the window is behind, the access keys of ゲーム開始, リトライ and ゲーム終了 go to the
+// form, as a click does. The key of an enabled button reaches the button as its shortcut and
+// clicks it; the key of a button that is disabled now matches no shortcut and comes to the
+// window, though the button may be enabled by the time the form takes it (a start behind a
+// retry that waits). Then the key is the form's, and is not handed on.
 bool Form1View::AccessKeyWhileBehind(const QKeyEvent& key) {
   if (!behind_ || key.isAutoRepeat() || key.modifiers() != Qt::AltModifier) return false;
   switch (key.key()) {
