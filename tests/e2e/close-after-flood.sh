@@ -16,13 +16,6 @@ flood=$2
 send_close=$3
 clicks=100000
 rate=25000
-limit_ms=1000
-limit_kb=$((100 * 1024))
-# A sanitizer build is slower and holds freed memory back: ten seconds, its memory unchecked.
-if is_sanitizer_build "$program"; then
-  limit_ms=10000
-  limit_kb=
-fi
 
 start_x
 for end in "the close box" "ゲーム終了" "its window destroyed from outside"; do
@@ -32,5 +25,5 @@ for end in "the close box" "ゲーム終了" "its window destroyed from outside"
   sent=$("$flood" "$window" "$rate" $((clicks / rate)) $((cmd_start[0] * scale)) \
     $((cmd_start[1] * scale)) $((cmd_retry[0] * scale)) $((cmd_retry[1] * scale))) ||
     fail "the flood did not run"
-  ended_after_flood "$sent" "$end" "$send_close" "$limit_ms" "$limit_kb"
+  ended_after_flood "$program" "$sent" "$end" "$send_close"
 done

@@ -18,13 +18,6 @@ flood=$2
 send_close=$3
 rate=${KARU_KEY_RATE:-25000}
 seconds=6
-limit_ms=1000
-limit_kb=$((100 * 1024))
-# A sanitizer build is slower and holds freed memory back: ten seconds, its memory unchecked.
-if is_sanitizer_build "$program"; then
-  limit_ms=10000
-  limit_kb=
-fi
 
 start_x
 for run in "alt-s-r:the close box" "alt-s-r:ゲーム終了" "space:the close box" "tab:the close box"; do
@@ -36,5 +29,5 @@ for run in "alt-s-r:the close box" "alt-s-r:ゲーム終了" "space:the close bo
   # Space presses the button with the focus: a click puts it on ゲーム開始.
   [ "$keys" != space ] || click "${cmd_start[@]}"
   sent=$("$flood" "$keys" "$rate" "$seconds") || fail "the flood did not run"
-  ended_after_flood "$keys: $sent" "$end" "$send_close" "$limit_ms" "$limit_kb"
+  ended_after_flood "$program" "$keys: $sent" "$end" "$send_close"
 done

@@ -348,12 +348,18 @@ watch_memory() {
 # The runner notes the exit status; the time of the exit, in milliseconds, is noted with it.
 exited_at() { stat -c %.3Y "$work/status" | tr -d . | sed 's/^0*//'; }
 
-# ended_after_flood WHAT END SEND_CLOSE LIMIT_MS [LIMIT_KB]: once a flood is over (WHAT, as its
-# tool tells it), asks the program to end by END (the close box, sent by SEND_CLOSE; ゲーム終了;
-# or its window destroyed from outside), and fails unless it ends with status 0 within LIMIT_MS
-# of the request and, when LIMIT_KB is given, with its peak memory (watch_memory) under it.
+# ended_after_flood PROGRAM WHAT END SEND_CLOSE: once a flood is over (WHAT, as its tool tells
+# it), asks the program to end by END (the close box, sent by SEND_CLOSE; ゲーム終了; or its
+# window destroyed from outside), and fails unless it ends with status 0 within a second of the
+# request, with its peak memory (watch_memory) under 100 MB. A sanitizer build is slower and
+# holds freed memory back: it is given ten seconds, its memory unchecked.
 ended_after_flood() {
-  local what=$1 end=$2 send_close=$3 limit_ms=$4 limit_kb=${5:-} asked took peak
+  local program=$1 what=$2 end=$3 send_close=$4 limit_ms=1000 limit_kb=$((100 * 1024))
+  local asked took peak
+  if is_sanitizer_build "$program"; then
+    limit_ms=10000
+    limit_kb=
+  fi
   [ ! -s "$work/status" ] || fail "the program ended during the flood: $(tail -n 5 "$work/game.log")"
   asked=$(now_ms)
   case $end in
