@@ -234,9 +234,9 @@ bool Form1View::AccessKeyWhileBehind(const QKeyEvent& key) {
   }
 }
 
-bool Form1View::eventFilter(QObject* watched, QEvent* event) {
+// Filters the window's own input only: it is installed on the window alone.
+bool Form1View::eventFilter(QObject* /*window*/, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched != windowHandle()) return false;
   switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
